@@ -1,0 +1,68 @@
+#include "foundation/atomic_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "foundation/user_error.h"
+
+namespace cs {
+namespace {
+
+long long g_writeLimit = -1;
+
+[[noreturn]] void Fail(const std::filesystem::path& file, int error) {
+    throw UserError("Cannot write " + file.string() + ": " + std::strerror(error));
+}
+
+}  // namespace
+
+void Set_Write_Limit_For_Tests(long long bytes) { g_writeLimit = bytes; }
+
+void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes) {
+    // A read-only target stays protected, as a plain overwrite would be refused.
+    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0) Fail(file, EACCES);
+
+    std::string temp = file.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) Fail(file, errno);
+    const auto abandon = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        Fail(file, error);
+    };
+
+    size_t written = 0;
+    while (written < bytes.size()) {
+        size_t chunk = bytes.size() - written;
+        if (g_writeLimit >= 0) {
+            if (static_cast<long long>(written) >= g_writeLimit) abandon(ENOSPC);
+            chunk = std::min<size_t>(chunk, static_cast<size_t>(g_writeLimit) - written);
+        }
+        const ssize_t n = ::write(fd, bytes.data() + written, chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            abandon(errno);
+        }
+        written += static_cast<size_t>(n);
+    }
+    // The new file gets the usual permissions for a created file, not mkstemp's private 0600.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) abandon(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        Fail(file, error);
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        Fail(file, error);
+    }
+}
+
+}  // namespace cs

@@ -1,0 +1,17 @@
+#pragma once
+#include <filesystem>
+#include <string_view>
+
+namespace cs {
+
+// Replaces the file with the given bytes so that a crash or a full disk never leaves a half-written
+// file: the bytes go to a temporary file in the same folder, are flushed to disk, and the temporary
+// file is then renamed over the target. Throws UserError naming the file and the system's reason;
+// the previous file is then untouched.
+void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Test seam: when set, the writer stops after this many bytes of the temporary file as a full disk
+// would (ENOSPC). Negative: no limit.
+void Set_Write_Limit_For_Tests(long long bytes);
+
+}  // namespace cs
