@@ -1,0 +1,26 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+
+class QLabel;
+class QWidget;
+
+namespace cs {
+
+// The look every window shares.
+inline const QColor kWindowBackground(248, 247, 237);
+inline const QColor kPressedColour(255, 128, 0);
+inline const QColor kHeadingGrey(128, 128, 128);
+
+// Verdana 8 pt where installed; the system's sans-serif otherwise.
+QFont Program_Font(int pointSize = 8, bool bold = false);
+
+// Fixed-size window with the program background and font.
+void Apply_Window_Style(QWidget* window);
+
+// The heading band at the top of a dialog: L_SW_Code (software code, large grey) and L_SW_Desc
+// (one-line description, set by the window's Set_Lang). Returns the band, `height` pixels high and as
+// wide as the window.
+QWidget* Make_Title_Panel(QWidget* window, int height, QLabel*& L_SW_Code, QLabel*& L_SW_Desc);
+
+}  // namespace cs
