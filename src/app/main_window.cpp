@@ -1,0 +1,370 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <array>
+
+#include "app/icons.h"
+#include "app/projects.h"
+#include "app/settings.h"
+#include "app/tfnew_project.h"
+#include "app/tfopenconf.h"
+#include "foundation/lang_file.h"
+#include "foundation/qt/dialogs.h"
+#include "foundation/qt/qt_text.h"
+#include "foundation/qt/window_style.h"
+#include "foundation/user_error.h"
+
+namespace cs {
+namespace {
+
+constexpr int kClientWidth = 694;
+
+// Every button of the window: name, caption text, hint text, picture. Caption 0 = icon button.
+struct ButtonSpec {
+    const char* name;
+    int caption;
+    int hint;
+    ButtonPicture picture;
+};
+
+constexpr std::array kStepButtons = {
+    ButtonSpec{"Btn_New", 15, 22, ButtonPicture::New},
+    ButtonSpec{"Btn_Open", 16, 23, ButtonPicture::Open},
+    ButtonSpec{"Btn_Prm_Gen", 20, 24, ButtonPicture::Communication},
+    ButtonSpec{"Btn_IEC61850_Access", 21, 25, ButtonPicture::Variables},
+    ButtonSpec{"Btn_TLS_List_Certificates", 27, 28, ButtonPicture::Certificates},
+    ButtonSpec{"Btn_CreateBin", 17, 26, ButtonPicture::Update},
+    // The family's editors and file writers; this model never shows them.
+    ButtonSpec{"Btn_Modbus_Set_Access", 29, 30, ButtonPicture::Generic},
+    ButtonSpec{"Btn_BACnet_SetAccess", 33, 34, ButtonPicture::Generic},
+    ButtonSpec{"Btn_BACnet_EDE_File", 35, 36, ButtonPicture::Generic},
+    ButtonSpec{"Btn_CAN_Rec_Frame", 37, 39, ButtonPicture::Generic},
+    ButtonSpec{"Btn_CAN_Send_Frame", 38, 40, ButtonPicture::Generic},
+    ButtonSpec{"Btn_PDO_CANopen", 49, 50, ButtonPicture::Generic},
+    ButtonSpec{"Btn_SDO_Client_CANopen", 47, 48, ButtonPicture::Generic},
+    ButtonSpec{"Btn_SDO_Server_CANopen", 45, 46, ButtonPicture::Generic},
+    ButtonSpec{"Btn_CANopen_EDS", 51, 52, ButtonPicture::Generic},
+    ButtonSpec{"Btn_DNet_Net", 54, 55, ButtonPicture::Generic},
+    ButtonSpec{"Btn_DNet_Offset", 56, 57, ButtonPicture::Generic},
+    ButtonSpec{"Btn_KNX_Access", 58, 59, ButtonPicture::Generic},
+    ButtonSpec{"Btn_MQTT_Set_Topic", 60, 61, ButtonPicture::Generic},
+    ButtonSpec{"Btn_SNMP_Manager_Access", 64, 65, ButtonPicture::Generic},
+    ButtonSpec{"Btn_SNMP_Trap", 66, 67, ButtonPicture::Generic},
+    ButtonSpec{"Btn_SNMP_MIB", 68, 69, ButtonPicture::Generic},
+    ButtonSpec{"Btn_PROFIBUS_GSD", 62, 63, ButtonPicture::Generic},
+    ButtonSpec{"Btn_PROFINET_XML", 31, 32, ButtonPicture::Generic},
+};
+constexpr std::array kIconButtons = {
+    ButtonSpec{"Btn_Info", 0, 12, ButtonPicture::Info},
+    ButtonSpec{"Btn_Opz", 0, 13, ButtonPicture::Options},
+    ButtonSpec{"Btn_Close", 0, 14, ButtonPicture::Close},
+};
+// Step labels L_Step_1..L_Step_9 and their texts.
+constexpr std::array kStepTexts = {1, 2, 3, 4, 5, 6, 7, 8, 53};
+
+const std::map<QString, FamilyWindow>& Family_Buttons() {
+    static const std::map<QString, FamilyWindow> map = {
+        {"Btn_BACnet_SetAccess", FamilyWindow::BACnetSlaveSetAccess},
+        {"Btn_CAN_Rec_Frame", FamilyWindow::ReceiveCAN},
+        {"Btn_CAN_Send_Frame", FamilyWindow::TransmitCAN},
+        {"Btn_PDO_CANopen", FamilyWindow::Set_PDO_Access},
+        {"Btn_SDO_Client_CANopen", FamilyWindow::Set_SDO_Client_Access},
+        {"Btn_SDO_Server_CANopen", FamilyWindow::Set_SDO_Server_Access},
+        {"Btn_DNet_Net", FamilyWindow::DNet},
+        {"Btn_DNet_Offset", FamilyWindow::DefOffset},
+        {"Btn_KNX_Access", FamilyWindow::KNXAccess},
+        {"Btn_MQTT_Set_Topic", FamilyWindow::MQTT_Set_Topic},
+        {"Btn_SNMP_Manager_Access", FamilyWindow::SNMPManagerAccess},
+        {"Btn_SNMP_Trap", FamilyWindow::SNMP_Trap_Access},
+    };
+    return map;
+}
+
+QString Vendor_Site() { return QStringLiteral(CS_VENDOR_SITE); }
+
+}  // namespace
+
+TFMontavoreFirmWare::TFMontavoreFirmWare(SharedState& state, const std::filesystem::path& progPath, QWidget* parent)
+    : QWidget(parent), state_(state), windows_(state, this) {
+    FormCreate(progPath);
+}
+
+void TFMontavoreFirmWare::Create_Controls() {
+    setObjectName(QStringLiteral("TFMontavoreFirmWare"));
+    Apply_Window_Style(this);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowTitleHint);
+
+    const auto label = [&](const char* name, int left, int top, const QFont& font, const QString& colour) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->move(left, top);
+        l->setFont(font);
+        if (!colour.isEmpty()) l->setStyleSheet("color: " + colour + ";");
+        labels_[l->objectName()] = l;
+        return l;
+    };
+    const QString grey = QStringLiteral("rgb(128,128,128)");
+    label("L_SW_Code", 16, 8, Program_Font(24, true), grey);
+    label("L_SW_Desc", 16, 42, Program_Font(8, true), grey);
+    label("L_Begin", 16, 84, Program_Font(8, true), grey);
+    label("L_Name_Conf", 87, 75, Program_Font(), QString());
+    label("L_Name_Conf_L2", 87, 88, Program_Font(8, true), QString());
+    for (size_t i = 0; i < kStepTexts.size(); ++i)
+        label(("L_Step_" + std::to_string(i + 1)).c_str(), 16, 128 + 44 * static_cast<int>(i), Program_Font(8, true), grey);
+    QLabel* korvalen = label("L_Korvalen", 565, 304, Program_Font(8, true), grey);
+    korvalen->setText(QUrl(Vendor_Site()).host());
+    korvalen->setCursor(Qt::PointingHandCursor);
+    korvalen->adjustSize();
+    korvalen->installEventFilter(this);
+
+    LL_Update = new QLabel(this);
+    LL_Update->setObjectName(QStringLiteral("LL_Update"));
+    LL_Update->setGeometry(208, 19, 294, 17);
+    LL_Update->setTextFormat(Qt::RichText);
+    LL_Update->setOpenExternalLinks(false);
+    LL_Update->hide();
+
+    Shape2 = new QFrame(this);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->setGeometry(80, 70, 348, 36);
+    Shape2->setStyleSheet(QStringLiteral("QFrame#Shape2 { border: 1px solid silver; background: transparent; }"));
+    Shape2->lower();
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: rgb(128,128,128); }"));
+
+    const QString buttonStyle = QStringLiteral(
+        "QPushButton { text-align: left; padding-left: 6px; border: 1px solid rgb(190,190,180); "
+        "background: rgb(252,252,248); border-radius: 3px; }"
+        "QPushButton:hover { background: rgb(255,236,214); }"
+        "QPushButton:pressed { background: rgb(255,128,0); }");
+    for (const ButtonSpec& spec : kStepButtons) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(spec.name));
+        b->resize(170, 36);
+        b->setIcon(Draw_Button_Picture(spec.picture, 24));
+        b->setIconSize(QSize(24, 24));
+        b->setStyleSheet(buttonStyle);
+        b->setProperty("captionText", spec.caption);
+        b->setProperty("hintText", spec.hint);
+        buttons_[b->objectName()] = b;
+    }
+    const std::array<int, 3> iconLefts = {516, 574, 632};
+    for (size_t i = 0; i < kIconButtons.size(); ++i) {
+        const ButtonSpec& spec = kIconButtons[i];
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(spec.name));
+        b->setGeometry(iconLefts[i], 8, 50, 50);
+        b->setIcon(Draw_Button_Picture(spec.picture, 40));
+        b->setIconSize(QSize(40, 40));
+        b->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"
+                                        "QPushButton:hover { background: rgb(255,236,214); border-radius: 4px; }"
+                                        "QPushButton:pressed { background: rgb(255,128,0); }"));
+        b->setProperty("captionText", 0);
+        b->setProperty("hintText", spec.hint);
+        buttons_[b->objectName()] = b;
+    }
+    for (auto& [name, button] : buttons_)
+        connect(button, &QPushButton::clicked, this, [this, b = button] { Btn_Click(b); });
+}
+
+void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
+    // 1. The text table starts empty; 2. the layout of this model.
+    Create_Controls();
+    for (auto& [name, l] : labels_)
+        if (name.startsWith("L_Step_")) l->hide();
+    for (auto& [name, b] : buttons_) b->hide();
+    for (int step = 1; step <= 5; ++step) labels_["L_Step_" + QString::number(step)]->show();
+    const std::array<std::pair<const char*, QPoint>, 6> visible = {{
+        {"Btn_New", {80, 112}}, {"Btn_Open", {258, 112}}, {"Btn_Prm_Gen", {80, 156}},
+        {"Btn_IEC61850_Access", {80, 200}}, {"Btn_TLS_List_Certificates", {80, 244}}, {"Btn_CreateBin", {80, 288}}}};
+    for (const auto& [name, position] : visible) {
+        buttons_[name]->move(position);
+        buttons_[name]->show();
+    }
+    for (const ButtonSpec& spec : kIconButtons) buttons_[spec.name]->show();
+    labels_["L_Korvalen"]->move(565, labels_["L_Step_5"]->y());
+    const int bottomStep = buttons_["Btn_CreateBin"]->y();
+    Shape1->setGeometry(10, bottomStep + 51, 674, 1);
+    setFixedSize(kClientWidth, bottomStep + 152);
+
+    // 3. Program folders.
+    state_.Set_Program_Folder(progPath);
+    std::error_code ignored;
+    for (const auto& folder : {state_.Master_Path, state_.Projects_Path, state_.Language_Path})
+        std::filesystem::create_directory(folder, ignored);
+
+    // 4.-5. Settings.
+    state_.Project_Name.clear();
+    state_.Update_Read_Back = true;
+    Read_Settings(state_);
+
+    // 6. The update check timer.
+    Timer_Update = new QTimer(this);
+    Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
+    Timer_Update->setInterval(60000);
+    connect(Timer_Update, &QTimer::timeout, this, &TFMontavoreFirmWare::Timer_UpdateTimer);
+    Set_Update_Timer();
+
+    // 7. Title and heading.
+    setWindowTitle(QString::fromUtf8(Title_Text));
+    labels_["L_SW_Code"]->setText(QString::fromUtf8(SW_Code));
+    labels_["L_SW_Desc"]->setText(QString::fromUtf8(SW_Desc));
+    labels_["L_SW_Code"]->adjustSize();
+    labels_["L_SW_Desc"]->adjustSize();
+
+    // 8. Language.
+    Load_Language(state_);
+
+    // 9. The remembered configuration is open only when its folder still exists.
+    const std::filesystem::path remembered = state_.Projects_Path / state_.Project_Name;
+    state_.Project_Path = (!state_.Project_Name.empty() && std::filesystem::is_directory(remembered, ignored))
+                              ? remembered
+                              : std::filesystem::path();
+
+    // 10.-12.
+    Set_Lang();
+    Set_Files();
+    state_.Row_Clipboard = RowClipboard{};
+
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TFMontavoreFirmWare::Show_Configuration_Labels() {
+    QLabel* first = labels_["L_Name_Conf"];
+    QLabel* second = labels_["L_Name_Conf_L2"];
+    if (state_.Is_Project_Open()) {
+        first->setText(Text(state_, 11));
+        second->setText(Q(state_.Project_Name));
+    } else {
+        first->setText(Text(state_, 9));
+        second->setText(Text(state_, 10));
+    }
+    first->adjustSize();
+    second->adjustSize();
+}
+
+void TFMontavoreFirmWare::Set_Lang() {
+    labels_["L_Begin"]->setText(Text(state_, 0));
+    for (size_t i = 0; i < kStepTexts.size(); ++i) {
+        QLabel* step = labels_["L_Step_" + QString::number(i + 1)];
+        step->setText(Text(state_, kStepTexts[i]));
+        step->adjustSize();
+    }
+    labels_["L_Begin"]->adjustSize();
+    for (auto& [name, b] : buttons_) {
+        const int caption = b->property("captionText").toInt();
+        if (caption != 0) b->setText(Text(state_, caption));
+        b->setToolTip(Text(state_, b->property("hintText").toInt()));
+    }
+    Show_Configuration_Labels();
+}
+
+void TFMontavoreFirmWare::Change_Language() {
+    Set_Lang();
+    windows_.Change_Language();
+}
+
+void TFMontavoreFirmWare::Btn_Click(QAbstractButton* button) {
+    const QString name = button->objectName();
+    if (name == "Btn_New") return Create_New_Project();
+    if (name == "Btn_Open") return Open_Project();
+    if (name == "Btn_Close") {
+        close();
+        return;
+    }
+    if (name == "Btn_Info") return windows_.Show_About();
+    if (name == "Btn_Opz") {
+        if (windows_.Show_SoftOptions()) {
+            Save_Setting();
+            Set_Update_Timer();
+        }
+        return;
+    }
+    if (!state_.Is_Project_Open()) {
+        Dialogs::Show_Error(this, Text(state_, 18));
+        return;
+    }
+    if (name == "Btn_Prm_Gen") return windows_.Show_ParGen();
+    if (name == "Btn_TLS_List_Certificates") return windows_.Show_TLS_Known_Cert();
+    if (name == "Btn_IEC61850_Access") return windows_.Show_IEC61850_Variables();
+    if (name == "Btn_CreateBin") return Update_Device();
+    if (const auto family = Family_Buttons().find(name); family != Family_Buttons().end())
+        return windows_.Show_Family(family->second);
+    // The Modbus master button and the description file writers have no action in this model.
+}
+
+void TFMontavoreFirmWare::Create_New_Project() {
+    if (windows_.New_Project().exec() == QDialog::Accepted) Show_Configuration_Labels();
+}
+
+void TFMontavoreFirmWare::Open_Project() {
+    TFOpenConf& dialog = windows_.Open_Conf();
+    if (dialog.exec() != QDialog::Accepted) return;
+    Open_Configuration(state_, dialog.Name_Conf);
+    Show_Configuration_Labels();
+}
+
+void TFMontavoreFirmWare::Set_Files() { state_.Set_Files(); }
+
+bool TFMontavoreFirmWare::Save_Setting(bool quiet) {
+    try {
+        Save_Settings(state_);
+        return true;
+    } catch (const UserError& error) {
+        if (!quiet) Dialogs::Show_Error(this, QString::fromStdString(error.what()));
+        return false;
+    }
+}
+
+void TFMontavoreFirmWare::Set_Update_Timer() {
+    if (state_.Enable_Internet && state_.Enable_Update) {
+        if (!Timer_Update->isActive()) Timer_Update->start();
+    } else {
+        Timer_Update->stop();
+    }
+}
+
+void TFMontavoreFirmWare::L_KorvalenClick() {
+    QDesktopServices::openUrl(QUrl(Vendor_Site() + QStringLiteral("/HOME/default.asp?frompg=CS40518")));
+}
+
+void TFMontavoreFirmWare::Close_From_Signal() {
+    closingFromSignal_ = true;
+    close();
+}
+
+void TFMontavoreFirmWare::closeEvent(QCloseEvent* event) {
+    // FormClose: the settings are saved however the window is closed; a failure must not keep it open.
+    Save_Setting(closingFromSignal_);
+    event->accept();
+}
+
+bool TFMontavoreFirmWare::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == labels_["L_Korvalen"] && event->type() == QEvent::MouseButtonRelease) {
+        L_KorvalenClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QPushButton* TFMontavoreFirmWare::Button(const char* name) const {
+    const auto it = buttons_.find(QString::fromLatin1(name));
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+QLabel* TFMontavoreFirmWare::Label(const char* name) const {
+    const auto it = labels_.find(QString::fromLatin1(name));
+    return it == labels_.end() ? nullptr : it->second;
+}
+
+}  // namespace cs

@@ -1,0 +1,68 @@
+#pragma once
+#include <QWidget>
+#include <map>
+
+#include "app/window_set.h"
+#include "foundation/qt/lang_window.h"
+#include "foundation/shared_state.h"
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace cs {
+
+// The main window: the numbered steps of the configuration, the three icon buttons, and the start-up
+// and closing work of the program.
+class TFMontavoreFirmWare : public QWidget, public LangWindow {
+    Q_OBJECT
+public:
+    // Runs the start-up sequence with the program folder progPath.
+    TFMontavoreFirmWare(SharedState& state, const std::filesystem::path& progPath, QWidget* parent = nullptr);
+
+    void Set_Lang() override;
+    void Change_Language();
+    void Btn_Click(QAbstractButton* button);
+    void Create_New_Project();
+    void Open_Project();
+    void Set_Files();
+    // Writes the settings file; false (after telling the user, unless quiet) when it cannot be written.
+    bool Save_Setting(bool quiet = false);
+    void Update_Device();
+    void Timer_UpdateTimer();
+    void L_KorvalenClick();
+    // Enables the update check timer exactly when both internet options are set.
+    void Set_Update_Timer();
+
+    WindowSet& Windows() { return windows_; }
+    QPushButton* Button(const char* name) const;
+    QLabel* Label(const char* name) const;
+
+    // Closing on a signal (SIGTERM, SIGINT): the same closing, with no message box left waiting.
+    void Close_From_Signal();
+
+    QTimer* Timer_Update = nullptr;
+    QLabel* LL_Update = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate(const std::filesystem::path& progPath);
+    void Create_Controls();
+    void Show_Configuration_Labels();
+    QPushButton* Add_Step_Button(const char* name, int left, int top, int picture);
+
+    SharedState& state_;
+    WindowSet windows_;
+    bool closingFromSignal_ = false;
+    std::map<QString, QPushButton*> buttons_;
+    std::map<QString, QLabel*> labels_;
+    QFrame* Shape1 = nullptr;
+    QFrame* Shape2 = nullptr;
+};
+
+}  // namespace cs

@@ -1,0 +1,63 @@
+#pragma once
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "foundation/qt/lang_window.h"
+#include "foundation/shared_state.h"
+
+namespace cs {
+
+class TFNew_Project;
+class TFOpenConf;
+
+// The hidden family buttons of the main window and the windows they show.
+enum class FamilyWindow {
+    BACnetSlaveSetAccess, ReceiveCAN, TransmitCAN, Set_PDO_Access, Set_SDO_Client_Access,
+    Set_SDO_Server_Access, DNet, DefOffset, KNXAccess, MQTT_Set_Topic, SNMPManagerAccess, SNMP_Trap_Access
+};
+
+// Every window of the program but the main one. Each exists once for the whole run and keeps its state
+// between showings; it is created on first use, which starts the program quicker and looks the same to
+// the user: a window applies the loaded texts when it is created, and Change_Language reaches all that
+// exist.
+class WindowSet {
+public:
+    WindowSet(SharedState& state, QWidget* owner);
+
+    TFNew_Project& New_Project();
+    TFOpenConf& Open_Conf();
+
+    void Show_About();
+    bool Show_SoftOptions();  // true when the options were confirmed with OK
+    void Show_ParGen();
+    void Show_IEC61850_Variables();
+    void Show_TLS_Known_Cert();
+    void Show_Boot();
+    void Show_Family(FamilyWindow window);
+
+    // Set_Lang of every window created so far, in the program's fixed order.
+    void Change_Language();
+
+private:
+    // Position of each window in the order Change_Language follows.
+    enum Rank { kNewProject, kOpenConf, kSoftOptions, kBoot, kParGen, kTLS, kIEC61850, kFamily };
+
+    template <class Window>
+    Window& Lazy(Window*& slot, int rank) {
+        if (!slot) {
+            slot = new Window(state_, owner_);
+            created_.emplace_back(rank, slot);
+        }
+        return *slot;
+    }
+
+    SharedState& state_;
+    QWidget* owner_;
+    std::vector<std::pair<int, LangWindow*>> created_;
+
+    TFNew_Project* newProject_ = nullptr;
+    TFOpenConf* openConf_ = nullptr;
+};
+
+}  // namespace cs

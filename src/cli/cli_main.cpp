@@ -1,0 +1,61 @@
+// cs40518-cli: the configurator's core without windows, for scripts and version control.
+#include <array>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "cli/commands.h"
+#include "foundation/user_error.h"
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(cs::cli::CliContext&, const std::vector<std::string>&);
+    const char* usage;
+};
+
+constexpr std::array kCommands = {
+    Command{"texts", cs::cli::Run_Texts, "texts [--language FILE]     print the text table as a language file"},
+};
+
+std::filesystem::path Executable_Folder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+int Usage(std::ostream& out) {
+    out << "usage: cs40518-cli [--prog-dir DIR] COMMAND [ARGS]\n\ncommands:\n";
+    for (const Command& command : kCommands) out << "  " << command.usage << "\n";
+    return cs::cli::kExitBadInput;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::filesystem::path progDir = Executable_Folder();
+    if (args.size() >= 2 && args[0] == "--prog-dir") {
+        progDir = std::filesystem::absolute(args[1]);
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") return Usage(args.empty() ? std::cerr : std::cout);
+
+    cs::cli::CliContext context{{}, std::cout, std::cerr};
+    context.state.Set_Program_Folder(progDir);
+    context.state.Text_Table.Load_Default_Texts();
+    for (const Command& command : kCommands) {
+        if (args[0] != command.name) continue;
+        try {
+            return command.run(context, std::vector<std::string>(args.begin() + 1, args.end()));
+        } catch (const cs::UserError& error) {
+            std::cerr << error.what() << "\n";
+            return cs::cli::kExitBadInput;
+        }
+    }
+    std::cerr << "unknown command: " << args[0] << "\n";
+    return Usage(std::cerr);
+}

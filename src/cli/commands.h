@@ -1,0 +1,26 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "foundation/shared_state.h"
+
+namespace cs::cli {
+
+// What every command gets: the program's shared state (program folder set, English texts loaded) and
+// the streams to write to.
+struct CliContext {
+    SharedState state;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Exit codes shared by the commands.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;     // the command ran and found a fault (invalid data, failed step)
+inline constexpr int kExitBadInput = 2;   // unreadable or ill-formed input, wrong arguments
+
+// One function per command, over the core libraries.
+int Run_Texts(CliContext& context, const std::vector<std::string>& args);
+
+}  // namespace cs::cli
