@@ -23,8 +23,12 @@ long long g_writeLimit = -1;
 void Set_Write_Limit_For_Tests(long long bytes) { g_writeLimit = bytes; }
 
 void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes) {
-    // A read-only target stays protected, as a plain overwrite would be refused.
-    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0) Fail(file, EACCES);
+    // A read-only target stays protected, as a plain overwrite would be refused; the permission bits
+    // decide, so that this holds for the administrator too.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 &&
+        ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.c_str(), W_OK) != 0))
+        Fail(file, EACCES);
 
     std::string temp = file.string() + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());

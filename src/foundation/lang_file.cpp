@@ -1,13 +1,13 @@
 #include "foundation/lang_file.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "foundation/file_read.h"
 #include "foundation/helpers.h"
 #include "foundation/shared_state.h"
 #include "foundation/text_codec.h"
 #include "foundation/text_table.h"
+#include "foundation/user_error.h"
 
 namespace cs {
 namespace {
@@ -56,10 +56,12 @@ void Apply_Lang_Text(TextTable& table, std::u16string_view text) {
 }
 
 bool Read_Lang_File(TextTable& table, const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    std::string bytes;
+    try {
+        bytes = Read_Whole_File(file);
+    } catch (const UserError&) {
+        return false;  // the table stays as it is, complete
+    }
     Apply_Lang_Text(table, Decode_Text_File_Bytes(bytes));
     return true;
 }

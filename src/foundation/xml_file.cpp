@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "foundation/atomic_file.h"
+#include "foundation/file_read.h"
 #include "foundation/user_error.h"
 
 namespace cs {
@@ -30,12 +29,7 @@ void Load_Xml_Text(pugi::xml_document& doc, std::string_view text, const std::st
 }
 
 void Load_Xml_File(pugi::xml_document& doc, const std::filesystem::path& file, unsigned flags) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw UserError("Cannot read " + file.string() + ": " + std::strerror(errno));
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || std::filesystem::is_directory(file))
-        throw UserError("Cannot read " + file.string() + ": " + std::strerror(EISDIR));
-    Load_Xml_Text(doc, text, file.string(), flags);
+    Load_Xml_Text(doc, Read_Whole_File(file), file.string(), flags);
 }
 
 std::optional<std::string> Child_Text(const pugi::xml_node& parent, const char* name) {
