@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -120,7 +121,7 @@ void TFMontavoreFirmWare::Create_Controls() {
     for (size_t i = 0; i < kStepTexts.size(); ++i)
         label(("L_Step_" + std::to_string(i + 1)).c_str(), 16, 128 + 44 * static_cast<int>(i), Program_Font(8, true), grey);
     QLabel* korvalen = label("L_Korvalen", 565, 304, Program_Font(8, true), grey);
-    korvalen->setText(QUrl(Vendor_Site()).host());
+    korvalen->setText(QUrl(Vendor_Site()).host().remove(QRegularExpression(QStringLiteral("^www\\."))));
     korvalen->setCursor(Qt::PointingHandCursor);
     korvalen->adjustSize();
     korvalen->installEventFilter(this);

@@ -1,0 +1,187 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/settings.h"
+#include "app/tfnew_project.h"
+#include "app/tfopenconf.h"
+#include "foundation/qt/dialogs.h"
+#include "support/temp_dir.h"
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace cs {
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override { Dialogs::clear(); }
+    std::unique_ptr<TFMontavoreFirmWare> Start() {
+        return std::make_unique<TFMontavoreFirmWare>(state, dir.path());
+    }
+    QString LabelText(TFMontavoreFirmWare& w, const char* name) { return w.Label(name)->text(); }
+
+    test::TempDir dir;
+    SharedState state;
+};
+
+TEST_F(MainWindow, FirstStartCreatesFoldersAndClosingWritesDefaults) {
+    auto window = Start();
+    for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"})
+        EXPECT_TRUE(std::filesystem::is_directory(dir / folder)) << folder;
+    EXPECT_FALSE(state.Is_Project_Open());
+    EXPECT_EQ(LabelText(*window, "L_Name_Conf"), "None Configuration Opened ");
+    EXPECT_EQ(LabelText(*window, "L_Name_Conf_L2"), "Use Step1 to open or create new configuration");
+    EXPECT_FALSE(window->Timer_Update->isActive());
+    EXPECT_EQ(state.Device_IP, "192.168.2.205");
+    EXPECT_EQ(state.Language, "English");
+    EXPECT_EQ(window->windowTitle(), "Korvalen - Configurator CS40518 - IEC61850 Server / EtherNet/IP ");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Montavor.xml"));
+    window->show();
+    window->close();
+    const std::string written = test::Read_File(dir / "Montavor.xml");
+    EXPECT_EQ(written.rfind("<Conf_Settings><lastproj><projectname></projectname>", 0), 0u) << written;
+    EXPECT_NE(written.find("<ipaddress>192.168.2.205</ipaddress>"), std::string::npos);
+    EXPECT_NE(written.find("<language>English</language>"), std::string::npos);
+}
+
+TEST_F(MainWindow, LayoutOfThisModel) {
+    auto window = Start();
+    EXPECT_EQ(window->size(), QSize(694, 440));
+    const struct { const char* name; QPoint at; const char* caption; } visible[] = {
+        {"Btn_New", {80, 112}, "New Configuration"}, {"Btn_Open", {258, 112}, "Open Configuration"},
+        {"Btn_Prm_Gen", {80, 156}, "Set Communication"}, {"Btn_IEC61850_Access", {80, 200}, "IEC61850 Access"},
+        {"Btn_TLS_List_Certificates", {80, 244}, "TLS Known Certificates"},
+        {"Btn_CreateBin", {80, 288}, "Update Device UDP"},
+    };
+    for (const auto& b : visible) {
+        QPushButton* button = window->Button(b.name);
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_FALSE(button->isHidden()) << b.name;
+        EXPECT_EQ(button->pos(), b.at) << b.name;
+        EXPECT_EQ(button->size(), QSize(170, 36)) << b.name;
+        EXPECT_EQ(button->text(), b.caption);
+    }
+    EXPECT_EQ(window->Button("Btn_Info")->geometry(), QRect(516, 8, 50, 50));
+    EXPECT_EQ(window->Button("Btn_Opz")->toolTip(), "Options");
+    EXPECT_EQ(window->Button("Btn_Close")->toolTip(), "Close Configurator");
+    for (const char* hidden : {"Btn_Modbus_Set_Access", "Btn_BACnet_SetAccess", "Btn_KNX_Access", "Btn_SNMP_MIB",
+                               "Btn_PROFINET_XML"}) {
+        ASSERT_NE(window->Button(hidden), nullptr) << hidden;
+        EXPECT_TRUE(window->Button(hidden)->isHidden()) << hidden;
+    }
+    for (int step = 1; step <= 9; ++step) {
+        QLabel* label = window->Label(("L_Step_" + std::to_string(step)).c_str());
+        EXPECT_EQ(label->isHidden(), step > 5) << step;
+        EXPECT_EQ(label->y(), 128 + 44 * (step - 1));
+    }
+    EXPECT_EQ(LabelText(*window, "L_Step_5"), "Step 5");
+    EXPECT_EQ(window->Label("L_Korvalen")->pos(), QPoint(565, 304));
+}
+
+TEST_F(MainWindow, StepsNeedAnOpenConfiguration) {
+    state.Set_Program_Folder(dir.path());
+    state.Project_Name = "Deleted";
+    Save_Settings(state);
+    auto window = Start();
+    EXPECT_EQ(state.Project_Name, "Deleted") << "kept and written back at close";
+    EXPECT_FALSE(state.Is_Project_Open());
+    for (const char* step : {"Btn_Prm_Gen", "Btn_IEC61850_Access", "Btn_TLS_List_Certificates", "Btn_CreateBin"}) {
+        Dialogs::clear();
+        window->Btn_Click(window->Button(step));
+        EXPECT_EQ(Dialogs::shownTexts(), QStringList{"Error! Project not Valid"}) << step;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    window->Change_Language();
+    EXPECT_EQ(LabelText(*window, "L_Name_Conf"), "None Configuration Opened ");
+}
+
+TEST_F(MainWindow, RememberedConfigurationIsOpenWhenItsFolderExists) {
+    state.Set_Program_Folder(dir.path());
+    state.Project_Name = "Plant";
+    Save_Settings(state);
+    std::filesystem::create_directories(dir / "PROJECTS" / "Plant");
+    auto window = Start();
+    EXPECT_EQ(state.Project_Path, dir / "PROJECTS" / "Plant");
+    EXPECT_EQ(state.Files.ParGen, dir / "PROJECTS" / "Plant" / "ParGen.xml");
+    EXPECT_EQ(LabelText(*window, "L_Name_Conf"), "Opened Configuration of the Converter : ");
+    EXPECT_EQ(LabelText(*window, "L_Name_Conf_L2"), "Plant");
+}
+
+TEST_F(MainWindow, NewConfigurationDialog) {
+    auto window = Start();
+    TFNew_Project& dialog = window->Windows().New_Project();
+    EXPECT_EQ(dialog.windowTitle(), "Create New Configuration");
+    EXPECT_EQ(dialog.size(), QSize(331, 162));
+    dialog.show();
+    dialog.FormShow();
+    dialog.Btn_OKClick();
+    EXPECT_EQ(Dialogs::lastText(), "Error! Name Project is not valid");
+    EXPECT_TRUE(dialog.isVisible()) << "stays open after an error";
+    dialog.E_New_Proj->setText("Plant");
+    dialog.Btn_OKClick();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(state.Project_Path, dir / "PROJECTS" / "Plant");
+
+    dialog.show();
+    EXPECT_TRUE(dialog.E_New_Proj->text().isEmpty()) << "empty at every showing";
+    dialog.E_New_Proj->setText("PLANT");
+    emit dialog.E_New_Proj->returnPressed();
+    EXPECT_EQ(Dialogs::lastText(), "Error! Name project is not valid because directory already exists");
+    dialog.E_New_Proj->setText("a:b");
+    dialog.Btn_OKClick();
+    EXPECT_EQ(Dialogs::lastText(), "Error! Name project is not valid");
+    dialog.reject();
+}
+
+TEST_F(MainWindow, OpenDialogPreselectsTheOpenConfiguration) {
+    auto window = Start();
+    TFOpenConf& dialog = window->Windows().Open_Conf();
+    dialog.FormShow();
+    EXPECT_EQ(dialog.ListBox1->count(), 0);
+    EXPECT_EQ(dialog.Name_Conf, "") << "an empty list gives an empty name";
+
+    for (const char* name : {"Alpha", "Beta", "Gamma"}) std::filesystem::create_directory(dir / "PROJECTS" / name);
+    state.Project_Path = dir / "PROJECTS" / "BETA";  // stored in another letter case
+    dialog.FormShow();
+    EXPECT_EQ(dialog.ListBox1->count(), 3);
+    EXPECT_EQ(dialog.Name_Conf, "Beta");
+    EXPECT_EQ(dialog.ListBox1->currentItem()->text(), "Beta");
+
+    state.Project_Path.clear();
+    dialog.FormShow();
+    EXPECT_EQ(dialog.Name_Conf, dialog.ListBox1->item(0)->text().toStdString()) << "first entry when none is open";
+}
+
+TEST_F(MainWindow, OptionsTimerFollowsBothInternetFlags) {
+    state.Set_Program_Folder(dir.path());
+    state.Enable_Internet = state.Enable_Update = true;
+    Save_Settings(state);
+    auto window = Start();
+    EXPECT_TRUE(window->Timer_Update->isActive());
+    EXPECT_EQ(window->Timer_Update->interval(), 60000);
+    state.Enable_Update = false;
+    window->Set_Update_Timer();
+    EXPECT_FALSE(window->Timer_Update->isActive());
+}
+
+TEST_F(MainWindow, Screenshot) {
+    const QByteArray folder = qgetenv("CS_SCREENSHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
+    std::filesystem::create_directories(dir / "PROJECTS" / "Substation North");
+    state.Set_Program_Folder(dir.path());
+    state.Project_Name = "Substation North";
+    Save_Settings(state);
+    auto window = Start();
+    window->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->grab().save(QString::fromUtf8(folder) + "/main_window.png"));
+}
+
+}  // namespace
+}  // namespace cs

@@ -1,0 +1,69 @@
+#include "app/projects.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/shared_state.h"
+#include "support/temp_dir.h"
+
+namespace cs {
+namespace {
+
+class Projects : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.Set_Program_Folder(dir.path());
+        std::filesystem::create_directory(state.Projects_Path);
+    }
+    test::TempDir dir;
+    SharedState state;
+};
+
+TEST_F(Projects, NewConfigurationHoldsOnlyAnEmptyBinFolder) {
+    ASSERT_EQ(Create_Project(state, " Plant 1"), 0);
+    EXPECT_EQ(state.Project_Name, " Plant 1") << "the name is taken as typed";
+    EXPECT_EQ(state.Project_Path, state.Projects_Path / " Plant 1");
+    EXPECT_EQ(state.Files.ParGen, state.Project_Path / "ParGen.xml");
+    EXPECT_EQ(state.Files.SNMP_Trap, state.Project_Path / "SNMP_Trap.xml");
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(state.Project_Path))
+        entries.push_back(entry.path().filename().string());
+    EXPECT_EQ(entries, std::vector<std::string>{"bin"});
+}
+
+TEST_F(Projects, RefusedNamesAndTheirTexts) {
+    std::filesystem::create_directory(state.Projects_Path / "Existing");
+    const struct { const char* name; int text; } cases[] = {
+        {"", 107}, {"Existing", 106}, {"EXISTING", 106}, {"existing", 106},
+        {"a:b", 105}, {"a?b", 105}, {"a/b", 105}, {"a\\b", 105}, {"a<b", 105}, {"a>b", 105}, {"a\"b", 105},
+        {"a|b", 105}, {"a*b", 105}, {"a\tb", 105}, {".", 105}, {"..", 105}, {"name.", 105}, {"name ", 105},
+        {"CON", 105}, {"nul", 105}, {"Com1", 105}, {"lpt9.txt", 105}, {"aux.cfg", 105},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Create_Project(state, c.name), c.text) << '"' << c.name << '"';
+        EXPECT_TRUE(state.Project_Path.empty());
+    }
+    for (const char* fine : {"COM10", "CONSOLE", "a.b", "Caf\xC3\xA9"}) EXPECT_EQ(Create_Project(state, fine), 0) << fine;
+}
+
+TEST_F(Projects, ListingAndSearchIgnoreFilesHiddenEntriesAndLetterCase) {
+    for (const char* name : {"Alpha", "beta", ".hidden"}) std::filesystem::create_directory(state.Projects_Path / name);
+    test::Write_File(state.Projects_Path / "file.txt", "x");
+    auto list = Load_Existing_Configuration(state.Projects_Path);
+    std::sort(list.begin(), list.end());
+    EXPECT_EQ(list, (std::vector<std::string>{"Alpha", "beta"}));
+    EXPECT_EQ(Search_Open_Conf(list, "BETA"), 1);
+    EXPECT_EQ(Search_Open_Conf(list, "gamma"), -1);
+    EXPECT_TRUE(Load_Existing_Configuration(dir / "missing").empty());
+}
+
+TEST_F(Projects, OpeningAnEmptyNameClosesTheConfiguration) {
+    Open_Configuration(state, "Alpha");
+    EXPECT_EQ(state.Project_Path, state.Projects_Path / "Alpha");
+    EXPECT_EQ(Open_Configuration_Name(state), "Alpha");
+    Open_Configuration(state, "");
+    EXPECT_TRUE(state.Project_Path.empty());
+    EXPECT_EQ(Open_Configuration_Name(state), "");
+}
+
+}  // namespace
+}  // namespace cs
