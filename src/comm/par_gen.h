@@ -1,0 +1,70 @@
+#pragma once
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace cs {
+
+// The four decimal texts of a dotted IPv4 address, leftmost octet first.
+using Octets = std::array<std::string, 4>;
+
+// The converter's communication parameters of one project, as ParGen.xml holds them: 51 values, each
+// kept exactly as typed (texts are never trimmed or normalised; a bad value loads and is refused only
+// by Controllo_Dati). The member initialisers are the values of elements missing from the file.
+struct ParGen {
+    // IEC 61850 server interface
+    Octets IEC61850_Server_IP{"192", "168", "0", "10"};
+    Octets IEC61850_Server_SM{"255", "255", "255", "0"};
+    Octets IEC61850_Server_GAT{"192", "168", "0", "1"};
+    bool IEC61850_Server_EN_GAT = false;
+    std::string IEC61850_Server_Port = "102";
+    std::string IEC61850_Server_Password;
+    std::string IEC61850_Server_Name_Of_Server = "Gateway";
+
+    // Ethernet connection
+    std::string Eth_Conn_Device_Name;
+    bool Eth_Conn_DHCP_Cable = false;
+    bool Eth_Conn_DHCP_WiFi = false;  // the model has no Wi-Fi: never read from the file
+    bool Eth_Conn_Enable_DNS = false;
+    Octets Eth_Conn_Primary_DNS{"8", "8", "8", "8"};
+    Octets Eth_Conn_Secondary_DNS{"8", "8", "4", "4"};
+
+    // TLS server credentials; key and certificates may span several lines
+    bool TLS_Server_Enable = false;
+    std::string TLS_Server_Key;
+    std::string TLS_Server_Key_Password;
+    std::string TLS_Server_Server_Certificate;
+    std::string TLS_Server_Root_Certificate;
+    bool TLS_Server_Enable_Known_Cert = false;
+
+    // EtherNet/IP adapter
+    Octets EtherNetIP_IP{"192", "168", "0", "5"};
+    Octets EtherNetIP_SM{"255", "255", "255", "0"};
+    Octets EtherNetIP_GAT{"192", "168", "0", "1"};
+    bool EtherNetIP_EN_GAT = false;
+    std::string EtherNetIP_NB_Input = "496";
+    std::string EtherNetIP_NB_Output = "496";
+
+    // NTP client
+    std::string NTP_Server_URL;
+    std::string NTP_Poll_Time;
+
+    bool operator==(const ParGen&) const = default;
+};
+
+// The set of a project that has no ParGen.xml yet: the defaults, with 8.8.8.8 as secondary DNS.
+ParGen New_ParGen();
+
+// Reads ParGen.xml. A missing file gives New_ParGen(); missing elements fall back to their older
+// names and then to the defaults. Throws UserError when the file is not well-formed XML or unreadable.
+ParGen Load_ParGen(const std::filesystem::path& file);
+// The same for a document held in memory (name is used in messages).
+ParGen Parse_ParGen(std::string_view xml, const std::string& name);
+
+// The document as it is written: root Par_Gen, the version comment after it, the 51 elements in file
+// order, values verbatim (carriage returns in texts included).
+std::string ParGen_To_Xml(const ParGen& parGen);
+// Replaces the file atomically; throws UserError naming the file and the system's reason.
+void Save_ParGen(const ParGen& parGen, const std::filesystem::path& file);
+
+}  // namespace cs

@@ -1,0 +1,253 @@
+#include "comm/par_gen.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "foundation/atomic_file.h"
+#include "foundation/user_error.h"
+#include "support/temp_dir.h"
+
+namespace cs {
+namespace {
+
+ParGen Parse(const std::string& xml) { return Parse_ParGen(xml, "ParGen.xml"); }
+
+// Every value set to something no default has: leading zeros, blanks, non-ASCII, markup characters and
+// line breaks of every kind.
+ParGen Unusual_Values() {
+    ParGen p;
+    p.IEC61850_Server_IP = {"010", "", " 7", "300"};
+    p.IEC61850_Server_SM = {"a", "b", "c", "d"};
+    p.IEC61850_Server_GAT = {"1", "2", "3", "999"};
+    p.IEC61850_Server_Port = "0102";
+    p.IEC61850_Server_Password = "pässwörd <&> \"'";
+    p.IEC61850_Server_Name_Of_Server = "  Ünïcode  ";
+    p.Eth_Conn_Device_Name = "host-name\t";
+    p.Eth_Conn_Primary_DNS = {"9", "9", "9", "9"};
+    p.Eth_Conn_Secondary_DNS = {"1", "0", "0", "1"};
+    p.TLS_Server_Key = "-----BEGIN PRIVATE KEY-----\r\nMIIE\r\n-----END PRIVATE KEY-----\r\n";
+    p.TLS_Server_Key_Password = " ";
+    p.TLS_Server_Server_Certificate = "line one\nline two\n\n  indented\n";
+    p.TLS_Server_Root_Certificate = "old mac\rbreaks\r\r";
+    p.EtherNetIP_IP = {"172", "16", "0", "200"};
+    p.EtherNetIP_SM = {"255", "255", "0", "0"};
+    p.EtherNetIP_GAT = {"172", "16", "0", "1"};
+    p.EtherNetIP_NB_Input = "0";
+    p.EtherNetIP_NB_Output = "+12";
+    p.NTP_Server_URL = "pool.ntp.example";
+    p.NTP_Poll_Time = "3600";
+    return p;
+}
+
+void Set_All_Flags(ParGen& p, bool on) {
+    p.IEC61850_Server_EN_GAT = p.Eth_Conn_DHCP_Cable = p.Eth_Conn_Enable_DNS = on;
+    p.TLS_Server_Enable = p.TLS_Server_Enable_Known_Cert = p.EtherNetIP_EN_GAT = on;
+}
+
+const std::vector<std::string> kElementOrder = {
+    "IEC61850_Server_IP1", "IEC61850_Server_IP2", "IEC61850_Server_IP3", "IEC61850_Server_IP4",
+    "IEC61850_Server_SM1", "IEC61850_Server_SM2", "IEC61850_Server_SM3", "IEC61850_Server_SM4",
+    "IEC61850_Server_GAT1", "IEC61850_Server_GAT2", "IEC61850_Server_GAT3", "IEC61850_Server_GAT4",
+    "IEC61850_Server_EN_GAT", "IEC61850_Server_Port", "IEC61850_Server_Password", "IEC61850_Server_Name_Of_Server",
+    "Eth_Conn_Device_Name", "Eth_Conn_DHCP_Cable", "Eth_Conn_DHCP_WiFi", "Eth_Conn_Enable_DNS",
+    "Eth_Conn_Primary_DNS1", "Eth_Conn_Primary_DNS2", "Eth_Conn_Primary_DNS3", "Eth_Conn_Primary_DNS4",
+    "Eth_Conn_Secondary_DNS1", "Eth_Conn_Secondary_DNS2", "Eth_Conn_Secondary_DNS3", "Eth_Conn_Secondary_DNS4",
+    "TLS_Server_Enable", "TLS_Server_Key", "TLS_Server_Key_Password", "TLS_Server_Server_Certificate",
+    "TLS_Server_Root_Certificate", "TLS_Server_Enable_Known_Cert",
+    "EtherNetIP_IP1", "EtherNetIP_IP2", "EtherNetIP_IP3", "EtherNetIP_IP4",
+    "EtherNetIP_SM1", "EtherNetIP_SM2", "EtherNetIP_SM3", "EtherNetIP_SM4",
+    "EtherNetIP_GAT1", "EtherNetIP_GAT2", "EtherNetIP_GAT3", "EtherNetIP_GAT4",
+    "EtherNetIP_EN_GAT", "EtherNetIP_NB_Input", "EtherNetIP_NB_Output", "NTP_Server_URL", "NTP_Poll_Time"};
+
+TEST(ParGen, NewProjectDefaults) {
+    test::TempDir dir;
+    const ParGen p = Load_ParGen(dir / "ParGen.xml");
+    EXPECT_EQ(p, New_ParGen());
+    EXPECT_EQ(p.IEC61850_Server_IP, (Octets{"192", "168", "0", "10"}));
+    EXPECT_EQ(p.IEC61850_Server_SM, (Octets{"255", "255", "255", "0"}));
+    EXPECT_EQ(p.IEC61850_Server_GAT, (Octets{"192", "168", "0", "1"}));
+    EXPECT_FALSE(p.IEC61850_Server_EN_GAT);
+    EXPECT_EQ(p.IEC61850_Server_Port, "102");
+    EXPECT_EQ(p.IEC61850_Server_Name_Of_Server, "Gateway");
+    EXPECT_FALSE(p.Eth_Conn_Enable_DNS);
+    EXPECT_EQ(p.Eth_Conn_Primary_DNS, (Octets{"8", "8", "8", "8"}));
+    EXPECT_EQ(p.Eth_Conn_Secondary_DNS, (Octets{"8", "8", "8", "8"}));
+    EXPECT_FALSE(p.TLS_Server_Enable);
+    EXPECT_EQ(p.TLS_Server_Key, "");
+    EXPECT_EQ(p.EtherNetIP_IP, (Octets{"192", "168", "0", "5"}));
+    EXPECT_EQ(p.EtherNetIP_SM, (Octets{"255", "255", "255", "0"}));
+    EXPECT_EQ(p.EtherNetIP_GAT, (Octets{"192", "168", "0", "1"}));
+    EXPECT_FALSE(p.EtherNetIP_EN_GAT);
+    EXPECT_EQ(p.EtherNetIP_NB_Input, "496");
+    EXPECT_EQ(p.EtherNetIP_NB_Output, "496");
+    EXPECT_EQ(p.NTP_Server_URL, "");
+    EXPECT_EQ(p.NTP_Poll_Time, "");
+}
+
+TEST(ParGen, MissingElementsTakeTheirDefaultsAndSecondaryDnsIs8844) {
+    EXPECT_EQ(Parse("<Par_Gen/>"), ParGen{});
+    EXPECT_EQ(ParGen{}.Eth_Conn_Secondary_DNS, (Octets{"8", "8", "4", "4"}));
+    // Only the last two secondary octets missing.
+    const ParGen p = Parse("<Par_Gen><Eth_Conn_Secondary_DNS1>1</Eth_Conn_Secondary_DNS1>"
+                           "<Eth_Conn_Secondary_DNS2>2</Eth_Conn_Secondary_DNS2></Par_Gen>");
+    EXPECT_EQ(p.Eth_Conn_Secondary_DNS, (Octets{"1", "2", "4", "4"}));
+}
+
+TEST(ParGen, FirstNodeIsTheRootWhateverItIs) {
+    const std::string body = "<IEC61850_Server_Port>7</IEC61850_Server_Port>";
+    EXPECT_EQ(Parse("<Other>" + body + "</Other>").IEC61850_Server_Port, "7");
+    // A declaration or a comment before the element is the "root": nothing is found.
+    EXPECT_EQ(Parse("<?xml version=\"1.0\"?><Par_Gen>" + body + "</Par_Gen>"), ParGen{});
+    EXPECT_EQ(Parse("<!--x--><Par_Gen>" + body + "</Par_Gen>"), ParGen{});
+}
+
+TEST(ParGen, EveryValueSurvivesSaveAndLoadExactly) {
+    test::TempDir dir;
+    for (const bool flags : {true, false}) {
+        ParGen saved = Unusual_Values();
+        Set_All_Flags(saved, flags);
+        Save_ParGen(saved, dir / "ParGen.xml");
+        EXPECT_EQ(Load_ParGen(dir / "ParGen.xml"), saved) << test::Read_File(dir / "ParGen.xml");
+    }
+}
+
+TEST(ParGen, SavedDocumentLayout) {
+    ParGen p = New_ParGen();
+    p.TLS_Server_Key = "a\r\nb";
+    p.Eth_Conn_DHCP_Cable = true;
+    const std::string xml = ParGen_To_Xml(p);
+    EXPECT_EQ(xml.rfind("<Par_Gen><IEC61850_Server_IP1>192</IEC61850_Server_IP1>", 0), 0u) << xml;
+    EXPECT_TRUE(xml.ends_with("</NTP_Poll_Time></Par_Gen><!--SW_VERSION = 1.000-->") ||
+                xml.ends_with("<NTP_Poll_Time/></Par_Gen><!--SW_VERSION = 1.000-->"))
+        << xml;
+    EXPECT_EQ(xml.find('\n'), xml.find("a&#13;\nb") + 6) << "the only line break is the key's";
+    EXPECT_NE(xml.find("<Eth_Conn_DHCP_Cable>1</Eth_Conn_DHCP_Cable><Eth_Conn_DHCP_WiFi>0</Eth_Conn_DHCP_WiFi>"),
+              std::string::npos);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml.c_str(), pugi::parse_default | pugi::parse_comments));
+    std::vector<std::string> names;
+    for (const pugi::xml_node& element : doc.first_child().children()) {
+        names.push_back(element.name());
+        EXPECT_FALSE(element.first_attribute());
+    }
+    EXPECT_EQ(names, kElementOrder);
+    EXPECT_EQ(doc.first_child().next_sibling().type(), pugi::node_comment);
+    EXPECT_FALSE(doc.first_child().next_sibling().next_sibling());
+}
+
+TEST(ParGen, OlderNamesAreReadAndSavedUnderTheCurrentNames) {
+    test::TempDir dir;
+    std::filesystem::copy_file(std::filesystem::path(CS_TEST_DATA) / "older_version.xml", dir / "ParGen.xml");
+    const ParGen p = Load_ParGen(dir / "ParGen.xml");
+    EXPECT_EQ(p.IEC61850_Server_IP, (Octets{"10", "1", "2", "3"}));
+    EXPECT_EQ(p.IEC61850_Server_SM, (Octets{"255", "255", "0", "0"}));
+    EXPECT_EQ(p.IEC61850_Server_GAT, (Octets{"10", "1", "0", "254"}));
+    EXPECT_TRUE(p.IEC61850_Server_EN_GAT);
+    EXPECT_TRUE(p.Eth_Conn_Enable_DNS);
+    EXPECT_EQ(p.Eth_Conn_Primary_DNS, (Octets{"1", "1", "1", "1"}));
+    EXPECT_EQ(p.Eth_Conn_Secondary_DNS, (Octets{"8", "8", "4", "4"}));
+
+    Save_ParGen(p, dir / "ParGen.xml");
+    const std::string xml = test::Read_File(dir / "ParGen.xml");
+    for (const char* older : {"Ethernet_", "IEC61850_Server_DNS", "IEC61850_Server_EN_DNS"})
+        EXPECT_EQ(xml.find(older), std::string::npos) << older;
+    EXPECT_EQ(Load_ParGen(dir / "ParGen.xml"), p);
+}
+
+TEST(ParGen, CurrentNameWinsOverTheOlderOne) {
+    const ParGen p = Parse(
+        "<Par_Gen><IEC61850_Server_DNS1>1</IEC61850_Server_DNS1><Eth_Conn_Primary_DNS1>2</Eth_Conn_Primary_DNS1>"
+        "<Eth_Conn_Enable_DNS>0</Eth_Conn_Enable_DNS><IEC61850_Server_EN_DNS>1</IEC61850_Server_EN_DNS>"
+        "<IEC61850_Server_DNS2>5</IEC61850_Server_DNS2>"
+        "<Ethernet_IP1>1</Ethernet_IP1><IEC61850_Server_IP1>2</IEC61850_Server_IP1></Par_Gen>");
+    EXPECT_EQ(p.Eth_Conn_Primary_DNS, (Octets{"2", "5", "8", "8"}));
+    EXPECT_FALSE(p.Eth_Conn_Enable_DNS);
+    EXPECT_EQ(p.IEC61850_Server_IP[0], "2");
+}
+
+TEST(ParGen, FlagDecoding) {
+    struct Case {
+        const char* element;
+        const char* text;
+        bool on;
+    };
+    const Case cases[] = {
+        {"IEC61850_Server_EN_GAT", "1", true},     {"IEC61850_Server_EN_GAT", "01", false},
+        {"IEC61850_Server_EN_GAT", "true", false}, {"IEC61850_Server_EN_GAT", "Y", false},
+        {"IEC61850_Server_EN_GAT", " 1", false},   {"Eth_Conn_DHCP_Cable", "1", true},
+        {"TLS_Server_Enable", "1", true},          {"TLS_Server_Enable", "01", true},
+        {"TLS_Server_Enable", "+1", true},         {"TLS_Server_Enable", "2", false},
+        {"TLS_Server_Enable", "true", false},      {"TLS_Server_Enable", "", false},
+        {"TLS_Server_Enable", " 1", false},        {"TLS_Server_Enable_Known_Cert", "001", true},
+        {"TLS_Server_Enable_Known_Cert", "-1", false},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.element;
+        const ParGen p = Parse("<Par_Gen><" + name + ">" + c.text + "</" + name + "></Par_Gen>");
+        const bool value = name == "IEC61850_Server_EN_GAT" ? p.IEC61850_Server_EN_GAT
+                           : name == "Eth_Conn_DHCP_Cable"  ? p.Eth_Conn_DHCP_Cable
+                           : name == "TLS_Server_Enable"    ? p.TLS_Server_Enable
+                                                            : p.TLS_Server_Enable_Known_Cert;
+        EXPECT_EQ(value, c.on) << name << " = '" << c.text << "'";
+    }
+}
+
+TEST(ParGen, WiFiDhcpIsNeverReadAndWrittenOff) {
+    const ParGen p = Parse("<Par_Gen><Eth_Conn_DHCP_WiFi>1</Eth_Conn_DHCP_WiFi></Par_Gen>");
+    EXPECT_FALSE(p.Eth_Conn_DHCP_WiFi);
+    EXPECT_NE(ParGen_To_Xml(p).find("<Eth_Conn_DHCP_WiFi>0</Eth_Conn_DHCP_WiFi>"), std::string::npos);
+}
+
+TEST(ParGen, ElementLookupRules) {
+    const ParGen p = Parse(
+        "<Par_Gen>"
+        "<IEC61850_Server_Port>1</IEC61850_Server_Port><IEC61850_Server_Port>2</IEC61850_Server_Port>"  // first counts
+        "<ntp_poll_time>5</ntp_poll_time>"                                                             // case differs
+        "<IEC61850_Server_IP1><x>1</x></IEC61850_Server_IP1><Ethernet_IP1>11</Ethernet_IP1>"           // not plain text
+        "<IEC61850_Server_Name_Of_Server/>"                                                            // empty
+        "<EtherNetIP_NB_Input> </EtherNetIP_NB_Input>"                                                 // blank kept
+        "<EtherNetIP_IP1>300</EtherNetIP_IP1>"                                                         // no range check
+        "<Unknown>9</Unknown>"
+        "</Par_Gen>");
+    EXPECT_EQ(p.IEC61850_Server_Port, "1");
+    EXPECT_EQ(p.NTP_Poll_Time, "");
+    EXPECT_EQ(p.IEC61850_Server_IP[0], "11");
+    EXPECT_EQ(p.IEC61850_Server_Name_Of_Server, "");
+    EXPECT_EQ(p.EtherNetIP_NB_Input, " ");
+    EXPECT_EQ(p.EtherNetIP_IP[0], "300");
+    EXPECT_EQ(ParGen_To_Xml(p).find("Unknown"), std::string::npos);
+}
+
+TEST(ParGen, LineBreaksWrittenByOtherToolsLoadAsLineFeeds) {
+    // A raw CR LF in a file is a line feed to every XML reader; only a character reference keeps the CR.
+    const ParGen p = Parse("<Par_Gen><TLS_Server_Key>a\r\nb&#13;\nc</TLS_Server_Key></Par_Gen>");
+    EXPECT_EQ(p.TLS_Server_Key, "a\nb\r\nc");
+}
+
+TEST(ParGen, IllFormedFileNamesFileAndReason) {
+    test::TempDir dir;
+    test::Write_File(dir / "ParGen.xml", "<Par_Gen>\n<IEC61850_Server_Port>1</Par_Gen>");
+    try {
+        Load_ParGen(dir / "ParGen.xml");
+        FAIL();
+    } catch (const UserError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find((dir / "ParGen.xml").string()), std::string::npos) << message;
+        EXPECT_NE(message.find("line 2"), std::string::npos) << message;
+    }
+}
+
+TEST(ParGen, FailedWriteKeepsThePreviousFile) {
+    test::TempDir dir;
+    EXPECT_THROW(Save_ParGen(ParGen{}, dir / "gone" / "ParGen.xml"), UserError);
+    Save_ParGen(ParGen{}, dir / "ParGen.xml");
+    const std::string before = test::Read_File(dir / "ParGen.xml");
+    Set_Write_Limit_For_Tests(10);
+    EXPECT_THROW(Save_ParGen(Unusual_Values(), dir / "ParGen.xml"), UserError);
+    Set_Write_Limit_For_Tests(-1);
+    EXPECT_EQ(test::Read_File(dir / "ParGen.xml"), before);
+}
+
+}  // namespace
+}  // namespace cs
