@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "tables/table_data.h"
+
+namespace cs {
+
+// Reading a table file into a freshly reset table. The document's first node is the root, whatever its
+// name; child node i of the root (or of the grid's section, found by name) fills row i + 1; each column
+// reads its attribute by name, a present attribute (even empty) giving the cell its text and an absent one
+// leaving the column's default. Rows beyond the grid are ignored, as is a missing section.
+//
+// The table is reset before the file is opened, so when the file is not well-formed or cannot be read
+// (UserError with the file and the reason) the table stays as reset. A missing file is an empty table.
+void Read_Table(TableData& table, const std::filesystem::path& file);
+void Read_Table_Text(TableData& table, std::string_view xml, const std::string& name);
+
+// The file as it is written: the root, the version comment after it, then for each grid (under its
+// section when the table has sections) one row element per row from row 1 up to the first blank key,
+// with every stored column's attribute in column order.
+std::string Table_To_Xml(const TableData& table);
+// The same, replacing the file atomically. Throws UserError with the file and the system's reason.
+void Write_Table(const TableData& table, const std::filesystem::path& file);
+
+}  // namespace cs

@@ -1,0 +1,276 @@
+#include "tables/table_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "foundation/atomic_file.h"
+#include "foundation/user_error.h"
+#include "support/temp_dir.h"
+#include "tables/iec61850_variables.h"
+#include "tables/test_schemas.h"
+#include "tables/tls_known_cert.h"
+
+namespace cs {
+namespace {
+
+using test::Fill_Row;
+using test::Row_Texts;
+
+const std::vector<std::string> kVariable{"Y", "Temp", "Float", "4", "N", "10", "", "None", "1.5", "N", "Y", "boiler"};
+
+TableData Variables() { return TableData(Iec61850_Variables_Schema()); }
+TableData Certificates() { return TableData(TLS_Known_Cert_Schema()); }
+
+TableData Reread(const TableData& table) {
+    TableData copy(*table.schema);
+    Read_Table_Text(copy, Table_To_Xml(table), "round trip");
+    return copy;
+}
+
+TEST(TableFile, ResetGivesRowNumbersEnableTickedAndEmptyCells) {
+    const TableData table = Variables();
+    const GridData& grid = table.Grid(0);
+    ASSERT_EQ(grid.Data_Rows(), 50);
+    ASSERT_EQ(grid.Column_Count(), 13);
+    for (int row : {1, 50}) {
+        EXPECT_EQ(grid.Text(row, 0), std::to_string(row));
+        EXPECT_EQ(Row_Texts(grid, row), std::vector<std::string>({"Y", "", "", "", "", "", "", "", "", "", "", ""}));
+    }
+    const TableData certificates = Certificates();
+    EXPECT_EQ(Row_Texts(certificates.Grid(0), 10), std::vector<std::string>({"Y", "", ""}));
+}
+
+TEST(TableFile, BlankFirstKeyWritesTheEmptyRootAndTheVersionComment) {
+    TableData table = Variables();
+    Fill_Row(table.Grid(0), 2, kVariable);  // below a blank key: not saved
+    EXPECT_EQ(Table_To_Xml(table), "<IEC61850_Variables/><!--SW_VERSION = 1.000-->");
+}
+
+TEST(TableFile, RowIsWrittenWithEveryAttributeInColumnOrder) {
+    TableData table = Variables();
+    Fill_Row(table.Grid(0), 1, kVariable);
+    EXPECT_EQ(Table_To_Xml(table),
+              "<IEC61850_Variables><row Enable=\"Y\" Name=\"Temp\" Type=\"Float\" Length=\"4\" ReadOnly=\"N\" "
+              "Position=\"10\" StartBit=\"\" Conversion=\"None\" MultiplicationFactor=\"1.5\" Swap=\"N\" "
+              "SwapWord=\"Y\" Mnemonic=\"boiler\"/></IEC61850_Variables><!--SW_VERSION = 1.000-->");
+}
+
+TEST(TableFile, SavedRowsEndAtTheFirstBlankKey) {
+    TableData table = Variables();
+    GridData& grid = table.Grid(0);
+    for (int row : {1, 2, 3, 5}) Fill_Row(grid, row, {"Y", "v" + std::to_string(row), "Int", "2"});
+    EXPECT_EQ(grid.Saved_Row_Count(), 3);
+
+    const TableData back = Reread(table);
+    EXPECT_EQ(back.Grid(0).Text(3, kIecName), "v3");
+    EXPECT_EQ(back.Grid(0).Text(5, kIecName), "");
+    EXPECT_EQ(back.Grid(0).Text(5, kIecEnable), "Y");
+}
+
+TEST(TableFile, KeyOfBlanksIsEmptyWhileOtherCellsKeepTheirBlanks) {
+    TableData table = Variables();
+    GridData& grid = table.Grid(0);
+    Fill_Row(grid, 1, {"Y", " a ", "Int", " 2 ", "", "", "", "", "", "", "", "  note  "});
+    Fill_Row(grid, 2, {"Y", " \t ", "Int"});
+    Fill_Row(grid, 3, {"Y", "c"});
+    const TableData back = Reread(table);
+    EXPECT_EQ(back.Grid(0).Saved_Row_Count(), 1);
+    EXPECT_EQ(back.Grid(0).Text(1, kIecName), " a ");
+    EXPECT_EQ(back.Grid(0).Text(1, kIecLength), " 2 ");
+    EXPECT_EQ(back.Grid(0).Text(1, kIecMnemonic), "  note  ");
+}
+
+TEST(TableFile, DisabledRowsAreSavedAndLoadBackUnticked) {
+    TableData variables = Variables();
+    Fill_Row(variables.Grid(0), 1, {"N", "off", "Bogus", "99"});
+    EXPECT_EQ(Row_Texts(Reread(variables).Grid(0), 1), Row_Texts(variables.Grid(0), 1));
+
+    TableData certificates = Certificates();
+    Fill_Row(certificates.Grid(0), 1, {"N", "CERT", "m"});
+    EXPECT_NE(Table_To_Xml(certificates).find("<row Enable=\"N\" Certificate=\"CERT\" Mnemonic=\"m\"/>"),
+              std::string::npos);
+    EXPECT_FALSE(Reread(certificates).Grid(0).Checked(1, kCertEnable));
+}
+
+TEST(TableFile, AttributeOrderRootAndRowNamesAndVersionCommentDoNotMatter) {
+    const std::vector<std::string> files{
+        "<IEC61850_Variables><row Enable=\"Y\" Name=\"a\" Length=\"2\"/></IEC61850_Variables><!--SW_VERSION = 1.000-->",
+        "<Other><item Length=\"2\" Name=\"a\" Enable=\"Y\"/></Other>",
+        "<IEC61850_Variables><row Name=\"a\" Length=\"2\"/></IEC61850_Variables><!--SW_VERSION = 9.999-->",
+    };
+    for (const std::string& xml : files) {
+        TableData table = Variables();
+        Read_Table_Text(table, xml, "file");
+        EXPECT_EQ(Row_Texts(table.Grid(0), 1),
+                  std::vector<std::string>({"Y", "a", "", "2", "N", "", "", "", "", "N", "N", ""}))
+            << xml;
+    }
+}
+
+TEST(TableFile, AbsentAndEmptyEnableByKindOfCheckBox) {
+    const std::string xml = "<R><row Name=\"a\" Certificate=\"a\"/><row Enable=\"\" Name=\"b\" Certificate=\"b\"/></R>";
+    TableData variables = Variables();
+    Read_Table_Text(variables, xml, "file");
+    EXPECT_EQ(variables.Grid(0).Text(1, kIecEnable), "Y");
+    EXPECT_EQ(variables.Grid(0).Text(2, kIecEnable), "");
+
+    TableData certificates = Certificates();
+    Read_Table_Text(certificates, xml, "file");
+    EXPECT_TRUE(certificates.Grid(0).Checked(1, kCertEnable));
+    EXPECT_TRUE(certificates.Grid(0).Checked(2, kCertEnable));
+}
+
+TEST(TableFile, CertificateEnableUntickedOnlyForExactlyN) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"N", false}, {"n", true}, {"No", true}, {"", true}, {" N", true}, {"Y", true}};
+    for (const auto& [value, ticked] : cases) {
+        TableData table = Certificates();
+        Read_Table_Text(table, "<R><row Enable=\"" + value + "\" Certificate=\"c\"/></R>", "file");
+        EXPECT_EQ(table.Grid(0).Checked(1, kCertEnable), ticked) << '"' << value << '"';
+    }
+}
+
+TEST(TableFile, FewerRowsThanTheGridLeaveTheResetDefaults) {
+    TableData table = Variables();
+    Read_Table_Text(table, "<R><row Name=\"a\"/></R>", "file");
+    const GridData& grid = table.Grid(0);
+    // The loaded row takes the absent defaults; the rows below stay as reset.
+    EXPECT_EQ(grid.Text(1, kIecReadOnly), "N");
+    EXPECT_EQ(grid.Text(1, kIecType), "");
+    EXPECT_EQ(Row_Texts(grid, 2), std::vector<std::string>({"Y", "", "", "", "", "", "", "", "", "", "", ""}));
+}
+
+TEST(TableFile, FiftyRowsRoundTripAndRowsBeyondTheGridAreIgnored) {
+    TableData table = Variables();
+    for (int row = 1; row <= 50; ++row)
+        Fill_Row(table.Grid(0), row, {row % 2 ? "Y" : "N", "v" + std::to_string(row), "Int", "2", "Y",
+                                      std::to_string(row * 2), "", "None", "None", "N", "N", "m"});
+    const std::string xml = Table_To_Xml(table);
+    TableData back = Variables();
+    Read_Table_Text(back, xml, "file");
+    for (int row = 1; row <= 50; ++row) EXPECT_EQ(Row_Texts(back.Grid(0), row), Row_Texts(table.Grid(0), row));
+
+    std::string longer = xml;
+    longer.insert(longer.find("</IEC61850_Variables>"), "<row Name=\"extra\"/>");
+    Read_Table_Text(back, longer, "file");
+    EXPECT_EQ(back.Grid(0).Data_Rows(), 50);
+    EXPECT_EQ(back.Grid(0).Text(50, kIecName), "v50");
+}
+
+TEST(TableFile, CertificateOfSeveralLinesWithLeadingBlanksRoundTripsExactly) {
+    const std::string certificate = "  -----BEGIN CERTIFICATE-----\r\nMIIB\tx<&\"'>\n  -----END CERTIFICATE-----\n";
+    TableData table = Certificates();
+    Fill_Row(table.Grid(0), 1, {"Y", certificate, " desc "});
+    const TableData back = Reread(table);
+    EXPECT_EQ(back.Grid(0).Text(1, kCertCertificate), certificate);
+    EXPECT_EQ(back.Grid(0).Text(1, kCertMnemonic), " desc ");
+}
+
+TEST(TableFile, MnemonicWithoutCertificateEndsTheSavedList) {
+    TableData table = Certificates();
+    Fill_Row(table.Grid(0), 1, {"Y", "A", ""});
+    Fill_Row(table.Grid(0), 2, {"Y", "", "only a mnemonic"});
+    Fill_Row(table.Grid(0), 3, {"Y", "C", ""});
+    EXPECT_EQ(Table_To_Xml(table),
+              "<TLS_Server_Known_Cert><row Enable=\"Y\" Certificate=\"A\" Mnemonic=\"\"/></TLS_Server_Known_Cert>"
+              "<!--SW_VERSION = 1.000-->");
+}
+
+TEST(TableFile, FirstNodeIsTheRootAndEveryChildNodeTakesARow) {
+    // A declaration is the document's first node: taken as the root, it holds no rows.
+    TableData table = Variables();
+    Read_Table_Text(table, "<?xml version=\"1.0\"?><IEC61850_Variables><row Name=\"a\"/></IEC61850_Variables>", "f");
+    EXPECT_EQ(table.Grid(0).Text(1, kIecName), "");
+    // A comment among the rows takes a row of its own, left at the defaults.
+    Read_Table_Text(table, "<R><row Name=\"a\"/><!--note--><row Name=\"b\"/></R>", "f");
+    EXPECT_EQ(table.Grid(0).Text(2, kIecName), "");
+    EXPECT_EQ(table.Grid(0).Text(3, kIecName), "b");
+}
+
+TEST(TableFile, MissingFileGivesTheResetTable) {
+    test::TempDir dir;
+    TableData table = Variables();
+    Fill_Row(table.Grid(0), 1, kVariable);
+    Read_Table(table, dir / "IEC61850_Variables.xml");
+    EXPECT_EQ(table.Grid(0).Text(1, kIecName), "");
+}
+
+TEST(TableFile, IllFormedFileThrowsTheParserReasonAndLeavesTheTableReset) {
+    test::TempDir dir;
+    test::Write_File(dir / "IEC61850_Variables.xml", "<IEC61850_Variables><row Name=\"a\"></IEC61850_Variables>");
+    TableData table = Variables();
+    Fill_Row(table.Grid(0), 1, kVariable);
+    table.Grid(0).Do_Copy = true;
+    try {
+        Read_Table(table, dir / "IEC61850_Variables.xml");
+        FAIL() << "no error";
+    } catch (const UserError& error) {
+        EXPECT_NE(std::string(error.what()).find("IEC61850_Variables.xml"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("line 1"), std::string::npos);
+    }
+    EXPECT_EQ(table.Grid(0).Text(1, kIecName), "");
+    EXPECT_FALSE(table.Grid(0).Do_Copy);
+}
+
+TEST(TableFile, WriteReplacesTheFileAndAFailureLeavesTheOldOne) {
+    test::TempDir dir;
+    const auto file = dir / "TLS_Known_Cert.xml";
+    TableData table = Certificates();
+    Fill_Row(table.Grid(0), 1, {"Y", "first", ""});
+    Write_Table(table, file);
+    const std::string saved = test::Read_File(file);
+    EXPECT_EQ(saved, Table_To_Xml(table));
+
+    Fill_Row(table.Grid(0), 1, {"Y", "second", ""});
+    Set_Write_Limit_For_Tests(10);
+    EXPECT_THROW(Write_Table(table, file), UserError);
+    Set_Write_Limit_For_Tests(-1);
+    EXPECT_EQ(test::Read_File(file), saved);
+
+    ::chmod(dir.path().c_str(), 0555);
+    try {
+        Write_Table(table, file);
+        if (::geteuid() != 0) FAIL() << "no error";
+    } catch (const UserError& error) {
+        EXPECT_NE(std::string(error.what()).find("Cannot write"), std::string::npos);
+    }
+    ::chmod(dir.path().c_str(), 0755);
+}
+
+TEST(TableFile, SectionsAreWrittenInGridOrderAndFoundByName) {
+    TableData table(test::Two_Grid_Schema());
+    Fill_Row(table.Grid(0), 1, {"Y", "7", "beta", "not stored", "Y", "m"});
+    Fill_Row(table.Grid(1), 1, {"  ", "hidden but stored"});
+    const std::string xml = Table_To_Xml(table);
+    EXPECT_EQ(xml,
+              "<Two_Grids><In_Read><row Enable=\"Y\" Slave_ID=\"7\" Index_Topic=\"1\" Swap=\"Y\" Mnemonic=\"m\"/>"
+              "</In_Read><In_Write><row ID=\"  \" Mnemonic=\"hidden but stored\"/></In_Write></Two_Grids>"
+              "<!--SW_VERSION = 1.006-->");
+
+    // Sections in the other order load the same; a missing section leaves its grid reset.
+    TableData back(test::Two_Grid_Schema());
+    Read_Table_Text(back,
+                    "<X><In_Write><row ID=\"  \" Mnemonic=\"w\"/></In_Write>"
+                    "<In_Read><row Slave_ID=\"7\" Index_Topic=\"2\"/></In_Read></X>",
+                    "file");
+    EXPECT_EQ(Row_Texts(back.Grid(0), 1), std::vector<std::string>({"Y", "7", "gamma", "", "N", ""}));
+    EXPECT_EQ(back.Grid(0).At(1, 3).choiceIndex, 2);
+    EXPECT_EQ(Row_Texts(back.Grid(1), 1), std::vector<std::string>({"  ", "w"}));
+
+    Read_Table_Text(back, "<X><In_Write><row ID=\"1\"/></In_Write></X>", "file");
+    EXPECT_EQ(back.Grid(0).Text(1, 2), "");
+    EXPECT_EQ(back.Grid(1).Text(1, 1), "1");
+}
+
+TEST(TableFile, RowCountCanChangeAtRunTime) {
+    TableData table(test::Two_Grid_Schema());
+    table.Grid(1).Set_Data_Rows(2000);
+    Read_Table_Text(table, "<X><In_Write><row ID=\"a\"/></In_Write></X>", "file");
+    EXPECT_EQ(table.Grid(1).Data_Rows(), 2000);
+    EXPECT_EQ(table.Grid(1).Text(2000, 0), "2000");
+    EXPECT_EQ(table.Grid(1).Text(1, 1), "a");
+}
+
+}  // namespace
+}  // namespace cs
