@@ -1,0 +1,23 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "image/image_bytes.h"
+
+namespace cs {
+
+enum class BankKind { Unknown, Bank1, Bank2 };
+
+// Tells a bank 1 image (2048 bytes with the record's constants) from a bank 2 image (NTP area and a
+// block whose header and tables lie inside the file); anything else is Unknown.
+BankKind Recognise_Bank(const Bytes& image);
+
+// The image in readable form: bank 1 field by field (addresses dotted, the checksum stated as valid
+// or not), bank 2 with its NTP server name, block header, certificate and variable tables, every
+// pointer resolved to its text. Throws UserError naming `name` when the image is neither bank.
+std::string Dump_Bank(const Bytes& image, const std::string& name);
+
+// Reads the file and dumps it; throws UserError when it cannot be read or is neither bank.
+std::string Dump_Bank_File(const std::filesystem::path& file);
+
+}  // namespace cs

@@ -1,0 +1,55 @@
+#include "image/image_bytes.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "foundation/text_codec.h"
+
+namespace cs {
+
+void put_u8(Bytes& image, size_t offset, uint8_t value) { image.at(offset) = value; }
+
+void put_u16(Bytes& image, size_t offset, uint16_t value) {
+    put_u8(image, offset, static_cast<uint8_t>(value));
+    put_u8(image, offset + 1, static_cast<uint8_t>(value >> 8));
+}
+
+void put_u32(Bytes& image, size_t offset, uint32_t value) {
+    put_u16(image, offset, static_cast<uint16_t>(value));
+    put_u16(image, offset + 2, static_cast<uint16_t>(value >> 16));
+}
+
+void put_f32(Bytes& image, size_t offset, float value) { put_u32(image, offset, std::bit_cast<uint32_t>(value)); }
+
+void put_ip(Bytes& image, size_t offset, const IPv4& address) {
+    for (size_t i = 0; i < address.size(); ++i) put_u8(image, offset + i, address[i]);
+}
+
+void put_text(Bytes& image, size_t offset, std::string_view text, size_t width) {
+    const size_t count = std::min(text.size(), width);
+    for (size_t i = 0; i < count; ++i) put_u8(image, offset + i, static_cast<uint8_t>(text[i]));
+}
+
+uint16_t get_u16(const Bytes& image, size_t offset) {
+    return static_cast<uint16_t>(image.at(offset) | (image.at(offset + 1) << 8));
+}
+
+uint32_t get_u32(const Bytes& image, size_t offset) {
+    return get_u16(image, offset) | (static_cast<uint32_t>(get_u16(image, offset + 2)) << 16);
+}
+
+float get_f32(const Bytes& image, size_t offset) { return std::bit_cast<float>(get_u32(image, offset)); }
+
+IPv4 get_ip(const Bytes& image, size_t offset) {
+    return {image.at(offset), image.at(offset + 1), image.at(offset + 2), image.at(offset + 3)};
+}
+
+std::string One_Byte_Text(std::string_view utf8) {
+    const std::u16string units = Utf8_To_Utf16(utf8);
+    std::string bytes;
+    bytes.reserve(units.size());
+    for (const char16_t unit : units) bytes += static_cast<char>(unit & 0xFF);
+    return bytes;
+}
+
+}  // namespace cs

@@ -1,0 +1,82 @@
+#include "image/table_readers.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "foundation/helpers.h"
+#include "foundation/xml_file.h"
+
+namespace cs {
+namespace {
+
+// Compared values are plain ASCII words, so ASCII upper-casing is enough.
+std::string Upper_Trimmed(const std::optional<std::string>& text) {
+    std::string value = Trim(text.value_or(""));
+    std::transform(value.begin(), value.end(), value.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return value;
+}
+
+// A whole number as the program reads integers, its low 32 bits kept; 0 when missing or not a number.
+uint32_t Whole_Number(const pugi::xml_node& row, const char* name) {
+    return static_cast<uint32_t>(Str_To_Int_Def(Attribute_Text(row, name).value_or(""), 0));
+}
+
+bool Is_Yes(const pugi::xml_node& row, const char* name) { return Attribute_Text(row, name) == "Y"; }
+
+float Multiplication_Factor(const std::optional<std::string>& text) {
+    const std::string factor = Upper_Trimmed(text);
+    float value = 1.0f;
+    if (!text || factor == "NONE") return value;
+    Convert_Real(factor, Get_Decimal_Separator(), value);  // on failure value is 1.0
+    return value;
+}
+
+// The root's child elements in document order; a missing file has none.
+template <typename Visit>
+void For_Each_Row(const std::filesystem::path& file, Visit visit) {
+    if (!std::filesystem::exists(file)) return;
+    pugi::xml_document doc;
+    Load_Xml_File(doc, file);
+    for (const pugi::xml_node row : Root_Node(doc).children())
+        if (row.type() == pugi::node_element) visit(row);
+}
+
+}  // namespace
+
+TIEC61850_Var Read_Variable_Row(const pugi::xml_node& row) {
+    TIEC61850_Var var;
+    var.Name = One_Byte_Text(Attribute_Text(row, "Name").value_or(""));
+    const std::string type = Upper_Trimmed(Attribute_Text(row, "Type").value_or("INT"));
+    var.Data_Type = type == "FLOAT" ? 6 : type == "DIGITAL (BIT)" ? 2 : 4;
+    var.Length = var.Data_Type == 2 ? 1 : Whole_Number(row, "Length");
+    var.Read_Only = Upper_Trimmed(Attribute_Text(row, "ReadOnly")) == "Y" ? 1 : 0;
+    var.Position = Whole_Number(row, "Position");
+    var.Start_Bit = Whole_Number(row, "StartBit");
+    const std::string conversion = Upper_Trimmed(Attribute_Text(row, "Conversion"));
+    var.Operation = conversion == "INT TO FLOAT" ? 1 : conversion == "FLOAT TO INT" ? 2 : 0;
+    var.Multiplication_Factor = Multiplication_Factor(Attribute_Text(row, "MultiplicationFactor"));
+    var.Options = static_cast<uint16_t>((Is_Yes(row, "Swap") ? 1 : 0) | (Is_Yes(row, "SwapWord") ? 2 : 0));
+    return var;
+}
+
+void Read_IEC61850_Variables(const std::filesystem::path& file, TIEC61850& block) {
+    For_Each_Row(file, [&](const pugi::xml_node& row) {
+        if (Is_Yes(row, "Enable")) block.Variables.push_back(Read_Variable_Row(row));
+    });
+    block.Var_Number = static_cast<uint32_t>(block.Variables.size());
+}
+
+void Read_Known_Certificates(const std::filesystem::path& file, TTLS_Bank& tls) {
+    For_Each_Row(file, [&](const pugi::xml_node& row) {
+        if (!Is_Yes(row, "Enable")) return;
+        TTLS_Certificate cert;
+        cert.Certificate = Attribute_Text(row, "Certificate").value_or("");
+        cert.Certificate_Length = static_cast<uint32_t>(cert.Certificate.size() + 1);
+        tls.Known_Cert.push_back(std::move(cert));
+    });
+    tls.Known_Cert_Num = static_cast<uint32_t>(tls.Known_Cert.size());
+}
+
+}  // namespace cs

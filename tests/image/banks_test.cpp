@@ -1,0 +1,161 @@
+// Compiling a project into both banks and writing them to its bin folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "foundation/atomic_file.h"
+#include "foundation/user_error.h"
+#include "image_fixture.h"
+
+namespace cs::test {
+namespace {
+
+// A project touching every part of both banks.
+void Fill_Project(const ImageProject& project) {
+    project.ParGen(El("IEC61850_Server_IP1", "10") + El("IEC61850_Server_EN_GAT", "1") +
+                   El("IEC61850_Server_Password", "secret") + El("Eth_Conn_Device_Name", "gw-1") +
+                   El("Eth_Conn_Enable_DNS", "1") + El("TLS_Server_Enable", "1") +
+                   El("TLS_Server_Enable_Known_Cert", "1") + El("TLS_Server_Key", "-----KEY-----\nabc") +
+                   El("NTP_Server_URL", "pool.ntp.org") + El("NTP_Poll_Time", "60"));
+    project.Variables("<row Enable=\"Y\" Name=\"V1\" Type=\"Float\" Length=\"4\" Position=\"10\" "
+                      "MultiplicationFactor=\"0,5\"/><row Enable=\"Y\" Name=\"B\" Type=\"Digital (Bit)\"/>");
+    project.Known_Certs("<row Enable=\"Y\" Certificate=\"CERT\"/>");
+}
+
+// Compile and save, as the main window's step 5 does.
+void Update_Banks(const ImageProject& project) { Save_Banks(project.Compile(), project.dir.path()); }
+
+TEST(Banks, NtpServerNameFillsTheFirst1024BytesOfBank2) {
+    std::string name;
+    for (int i = 0; i < 1030; ++i) name += static_cast<char>('a' + i % 26);
+    ImageProject project;
+    project.ParGen(El("NTP_Server_URL", name));
+    const CompiledBanks banks = project.Compile();
+    EXPECT_EQ(Span(banks.bank2, 0, 1024), As_Bytes(name.substr(0, 1024)));  // no zero byte after it
+    EXPECT_EQ(Span(banks.bank2, 1024, 2), Hex("66 00"));                    // the block follows at once
+    EXPECT_EQ(get_u32(banks.bank1, 0x03C), 0x80000u);
+}
+
+TEST(Banks, ShortNtpServerNameIsAOneByteTextFollowedByZeros) {
+    ImageProject project;
+    project.ParGen(El("NTP_Server_URL", "ntp-\u00E9\u20AC"));
+    const CompiledBanks banks = project.Compile();
+    EXPECT_EQ(Span(banks.bank2, 0, 7), Hex("6E 74 70 2D E9 AC 00"));
+    EXPECT_EQ(Span(banks.bank2, 6, 1018), Bytes(1018, 0));
+}
+
+TEST(Banks, CompilingTwiceGivesIdenticalFiles) {
+    ImageProject project;
+    Fill_Project(project);
+    Update_Banks(project);
+    const std::string bank1 = Read_File(Bank1_File(project.dir.path()));
+    const std::string bank2 = Read_File(Bank2_File(project.dir.path()));
+    Update_Banks(project);
+    EXPECT_EQ(Read_File(Bank1_File(project.dir.path())), bank1);
+    EXPECT_EQ(Read_File(Bank2_File(project.dir.path())), bank2);
+    EXPECT_EQ(bank1.size(), 2048u);
+}
+
+TEST(Banks, NothingOfAnEarlierProjectReachesTheNextCompile) {
+    ImageProject withNtp;
+    Fill_Project(withNtp);
+    ASSERT_EQ(get_u32(withNtp.Compile().bank1, 0x03C), 0x80000u);
+    ImageProject withoutFiles;
+    const CompiledBanks banks = withoutFiles.Compile();
+    EXPECT_EQ(get_u32(banks.bank1, 0x03C), 0u);
+    EXPECT_EQ(Span(banks.bank2, 0, 1024), Bytes(1024, 0));
+    EXPECT_EQ(get_u32(banks.bank1, 0x7FC), 3470u);
+    EXPECT_EQ(banks.bank2.size(), 1079u);
+}
+
+TEST(Banks, SaveCreatesTheBinFolderAndReplacesLongerFiles) {
+    ImageProject project;
+    Fill_Project(project);
+    const CompiledBanks banks = project.Compile();
+    Save_Banks(banks, project.dir.path());
+    EXPECT_EQ(As_Bytes(Read_File(project.dir / "bin/bank1.bin")), banks.bank1);
+    EXPECT_EQ(As_Bytes(Read_File(project.dir / "bin/bank2.bin")), banks.bank2);
+
+    Write_File(project.dir / "bin/bank2.bin", std::string(5000, 'x'));
+    Save_Banks(banks, project.dir.path());
+    EXPECT_EQ(As_Bytes(Read_File(project.dir / "bin/bank2.bin")), banks.bank2);
+}
+
+TEST(Banks, SaveReportsWhatCannotBeWritten) {
+    ImageProject project;
+    const CompiledBanks banks = project.Compile();
+    {
+        SCOPED_TRACE("disk full");
+        Set_Write_Limit_For_Tests(100);
+        try {
+            Save_Banks(banks, project.dir.path());
+            ADD_FAILURE() << "a failed write was reported as success";
+        } catch (const UserError& error) {
+            EXPECT_NE(std::string(error.what()).find("bank1.bin"), std::string::npos) << error.what();
+        }
+        Set_Write_Limit_For_Tests(-1);
+        EXPECT_FALSE(std::filesystem::exists(project.dir / "bin/bank1.bin"));
+    }
+    {
+        SCOPED_TRACE("bin is a file");
+        ImageProject blocked;
+        Write_File(blocked.dir / "bin", "");
+        try {
+            Save_Banks(banks, blocked.dir.path());
+            ADD_FAILURE() << "no bin folder, yet no error";
+        } catch (const UserError& error) {
+            EXPECT_NE(std::string(error.what()).find("Cannot create"), std::string::npos) << error.what();
+        }
+    }
+    SCOPED_TRACE("project folder gone");
+    EXPECT_THROW(Save_Banks(banks, project.dir / "gone"), UserError);
+    EXPECT_FALSE(std::filesystem::exists(project.dir / "gone"));
+}
+
+TEST(Banks, IllFormedProjectFileStopsTheCompileAndWritesNoBankFile) {
+    for (const char* file : {"ParGen.xml", "IEC61850_Variables.xml", "TLS_Known_Cert.xml"}) {
+        SCOPED_TRACE(file);
+        ImageProject project;
+        Fill_Project(project);
+        Update_Banks(project);
+        const std::string bank1 = Read_File(Bank1_File(project.dir.path()));
+        const std::string bank2 = Read_File(Bank2_File(project.dir.path()));
+
+        Write_File(project.dir / file, "<root>\n<row Enable=\"Y\">\n</root>");
+        try {
+            Update_Banks(project);
+            ADD_FAILURE() << "ill-formed XML was compiled";
+        } catch (const UserError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(file), std::string::npos) << message;
+            EXPECT_NE(message.find("line 3"), std::string::npos) << message;
+        }
+        EXPECT_EQ(Read_File(Bank1_File(project.dir.path())), bank1);
+        EXPECT_EQ(Read_File(Bank2_File(project.dir.path())), bank2);
+    }
+}
+
+TEST(Banks, UnreadableProjectFileStopsTheCompile) {
+    ImageProject project;
+    std::filesystem::create_directory(project.dir / "IEC61850_Variables.xml");
+    EXPECT_THROW(project.Compile(), UserError);
+}
+
+TEST(Banks, RefusedCompileLeavesThePreviousBankFiles) {
+    ImageProject project;
+    Update_Banks(project);
+    const std::string bank2 = Read_File(Bank2_File(project.dir.path()));
+    project.ParGen(El("TLS_Server_Root_Certificate", std::string(600000, 'r')));
+    EXPECT_THROW(Update_Banks(project), BankCapacityError);
+    EXPECT_EQ(Read_File(Bank2_File(project.dir.path())), bank2);
+}
+
+TEST(Banks, BankFilesLieInTheProjectsBinFolder) {
+    EXPECT_EQ(Bank1_File("/p/Plant"), std::filesystem::path("/p/Plant/bin/bank1.bin"));
+    EXPECT_EQ(Bank2_File("/p/Plant"), std::filesystem::path("/p/Plant/bin/bank2.bin"));
+    EXPECT_EQ(kBank1DeviceAddress, 0x07000u);
+    EXPECT_EQ(kBank2DeviceAddress, 0x80000u);
+}
+
+}  // namespace
+}  // namespace cs::test
