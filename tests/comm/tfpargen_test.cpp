@@ -1,0 +1,552 @@
+#include "comm/tfpargen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include "comm/category_panel.h"
+#include "comm/long_text_edit.h"
+#include "comm/panel_grid.h"
+#include "foundation/atomic_file.h"
+#include "foundation/helpers.h"
+#include "foundation/qt/dialogs.h"
+#include "foundation/qt/qt_text.h"
+#include "foundation/qt/window_style.h"
+#include "foundation/user_error.h"
+#include "support/temp_dir.h"
+
+namespace cs {
+namespace {
+
+class TFParGenWindow : public ::testing::Test {
+protected:
+    TFParGenWindow() {
+        state.Text_Table.Load_Default_Texts();
+        state.Project_Path = dir.path();
+        state.Set_Files();
+        Dialogs::clear();
+        window = std::make_unique<TFParGen>(state);
+        QObject::connect(window.get(), &QDialog::accepted, [this] { ++accepted; });
+        QObject::connect(window.get(), &QDialog::rejected, [this] { ++rejected; });
+    }
+    ~TFParGenWindow() override { Dialogs::clear(); }
+
+    // Shows the window (which loads the file) so that focus and visibility work as for the user.
+    void Show() {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+    }
+
+    // Types the text key by key into whichever field has the focus.
+    void Type(const QString& text) {
+        for (const QChar c : text) {
+            QWidget* target = window->focusWidget();
+            ASSERT_NE(target, nullptr);
+            const int key = c == QLatin1Char('.') ? int(Qt::Key_Period) : int(c.toUpper().unicode());
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &release);
+        }
+    }
+
+    void Save_File(const ParGen& parGen) { Save_ParGen(parGen, state.Files.ParGen); }
+    std::string Text_Of(int number) const { return state.Text_Table[number]; }
+
+    QString Octets_Text(const OctetEdits& octets) const {
+        QStringList parts;
+        for (const QLineEdit* octet : octets) parts << octet->text();
+        return parts.join(QLatin1Char('.'));
+    }
+
+    test::TempDir dir;
+    SharedState state;
+    std::unique_ptr<TFParGen> window;
+    int accepted = 0;
+    int rejected = 0;
+};
+
+// --- load, OK, Cancel ---------------------------------------------------------------------------
+
+TEST_F(TFParGenWindow, NewProjectShowsTheDefaultsAndOkIsRefusedForThePollTime) {
+    window->FormShow();
+    EXPECT_EQ(Octets_Text(window->E_IEC61850_Server_IP), "192.168.0.10");
+    EXPECT_EQ(Octets_Text(window->E_IEC61850_Server_SM), "255.255.255.0");
+    EXPECT_EQ(Octets_Text(window->E_IEC61850_Server_GAT), "192.168.0.1");
+    EXPECT_FALSE(window->CB_IEC61850_Server_En_GAT->isChecked());
+    EXPECT_EQ(window->E_IEC61850_Server_Port->text(), "102");
+    EXPECT_EQ(window->E_IEC61850_Name_of_Server->text(), "Gateway");
+    EXPECT_FALSE(window->CB_EthConn_Enable_DNS->isChecked());
+    EXPECT_EQ(Octets_Text(window->E_EthConn_Pri_DNS_IP), "8.8.8.8");
+    EXPECT_EQ(Octets_Text(window->E_EthConn_Sec_DNS_IP), "8.8.8.8");
+    EXPECT_FALSE(window->CB_TLS_Server_Enable->isChecked());
+    EXPECT_EQ(Octets_Text(window->E_EtherNetIP_IP), "192.168.0.5");
+    EXPECT_EQ(window->E_EtherNetIP_NByte_In->text(), "496");
+    EXPECT_EQ(window->E_EtherNetIP_NByte_Out->text(), "496");
+    EXPECT_EQ(window->E_NTP_Poll_Time->text(), "");
+    EXPECT_FALSE(window->Is_Change);
+
+    window->Btn_OKClick();
+    EXPECT_EQ(U(Dialogs::lastText()), Text_Of(1921));
+    EXPECT_EQ(accepted, 0);
+    EXPECT_FALSE(std::filesystem::exists(state.Files.ParGen));
+}
+
+TEST_F(TFParGenWindow, ValuesTypedInEveryFieldAreSavedAndShownBackExactly) {
+    window->FormShow();
+    const QString crlfKey = QStringLiteral("-----BEGIN PRIVATE KEY-----\r\nMIIEvQ\r\n-----END PRIVATE KEY-----");
+    int i = 0;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (edit->isEnabled()) edit->setText(QStringLiteral("0%1").arg(i++));  // leading zeros stay
+    }
+    for (QLineEdit* edit : {window->E_IEC61850_Server_Password, window->E_EthConn_Device_Name,
+                            window->E_TLS_Server_Key_Pass, window->E_NTP_Server_URL})
+        edit->setText(QStringLiteral(" ünïcødé %1 ").arg(i++));
+    window->E_EthConn_Pri_DNS_IP[0]->setText(QStringLiteral("  "));
+    window->E_IEC61850_Name_of_Server->setText(QStringLiteral("Näme"));
+    window->E_IEC61850_Server_Port->setText(QStringLiteral("0102"));
+    window->E_EtherNetIP_NByte_Out->setText(QStringLiteral("496"));
+    window->E_TLS_Server_Key->insertPlainText(crlfKey);  // pasted with line breaks
+    window->E_TLS_Server_Server_Cert->setPlainText(QStringLiteral("cert\nline two\u00a0end"));
+    window->E_TLS_Server_Root_Cert->setPlainText(QStringLiteral("root"));
+    for (QCheckBox* box : window->findChildren<QCheckBox*>())
+        if (box->isEnabled()) box->setChecked(true);
+    window->CB_EthConn_Enable_DNS->setChecked(false);  // so that the blank DNS octet may be saved
+    window->CB_IEC61850_Server_En_GAT->setChecked(false);
+    window->CB_EtherNetIP_GAT->setChecked(false);
+    const ParGen typed = window->Fields_To_ParGen();
+    EXPECT_EQ(typed.TLS_Server_Key, "-----BEGIN PRIVATE KEY-----\nMIIEvQ\n-----END PRIVATE KEY-----");
+    EXPECT_EQ(typed.TLS_Server_Server_Certificate, "cert\nline two\u00a0end");
+    EXPECT_EQ(typed.Eth_Conn_Primary_DNS[0], "  ");
+
+    window->Btn_OKClick();
+    ASSERT_EQ(accepted, 1) << U(Dialogs::lastText());
+    EXPECT_EQ(Load_ParGen(state.Files.ParGen), typed);
+
+    TFParGen reopened(state);
+    reopened.FormShow();
+    EXPECT_EQ(reopened.Fields_To_ParGen(), typed);
+    EXPECT_EQ(reopened.E_IEC61850_Server_Port->text(), "0102");
+    EXPECT_EQ(reopened.E_TLS_Server_Key->toPlainText().split('\n').size(), 3);
+}
+
+TEST_F(TFParGenWindow, LoadedTextsAreSavedBackByteForByte) {
+    ParGen saved = New_ParGen();
+    saved.NTP_Poll_Time = "60";
+    saved.TLS_Server_Key = "key\r\nwith CR LF\r\n";
+    saved.TLS_Server_Server_Certificate = "no-break\u00a0space\rold breaks\r";
+    saved.IEC61850_Server_Password = "tab\there";
+    Save_File(saved);
+    const std::string before = test::Read_File(state.Files.ParGen);
+    window->FormShow();
+    window->Btn_OKClick();
+    ASSERT_EQ(accepted, 1) << U(Dialogs::lastText());
+    EXPECT_EQ(test::Read_File(state.Files.ParGen), before);
+}
+
+TEST_F(TFParGenWindow, OlderFileIsSavedWithTheCurrentNamesOnly) {
+    std::filesystem::copy_file(std::filesystem::path(CS_TEST_DATA) / "older_version.xml", state.Files.ParGen);
+    window->FormShow();
+    EXPECT_EQ(Octets_Text(window->E_IEC61850_Server_IP), "10.1.2.3");
+    EXPECT_EQ(Octets_Text(window->E_EthConn_Pri_DNS_IP), "1.1.1.1");
+    EXPECT_TRUE(window->CB_EthConn_Enable_DNS->isChecked());
+    window->E_NTP_Poll_Time->setText(QStringLiteral("60"));
+    window->Btn_OKClick();
+    ASSERT_EQ(accepted, 1);
+    const std::string xml = test::Read_File(state.Files.ParGen);
+    EXPECT_EQ(xml.find("Ethernet_"), std::string::npos);
+    EXPECT_EQ(xml.find("IEC61850_Server_DNS"), std::string::npos);
+    EXPECT_NE(xml.find("<Eth_Conn_Primary_DNS1>1</Eth_Conn_Primary_DNS1>"), std::string::npos);
+}
+
+TEST_F(TFParGenWindow, RefusedOkKeepsTheEditsAndTheFile) {
+    ParGen saved = New_ParGen();
+    saved.NTP_Poll_Time = "60";
+    Save_File(saved);
+    const std::string before = test::Read_File(state.Files.ParGen);
+    window->FormShow();
+    window->E_IEC61850_Server_Port->setText(QStringLiteral("10000"));
+    window->Btn_OKClick();
+    EXPECT_EQ(U(Dialogs::lastText()), Text_Of(437));
+    EXPECT_EQ(accepted, 0);
+    EXPECT_TRUE(window->Is_Change);
+    EXPECT_EQ(window->E_IEC61850_Server_Port->text(), "10000");
+    EXPECT_EQ(test::Read_File(state.Files.ParGen), before);
+
+    window->E_EtherNetIP_NByte_Out->setText(QStringLiteral("497"));
+    window->E_IEC61850_Server_Port->setText(QStringLiteral("102"));
+    window->Btn_OKClick();
+    EXPECT_EQ(U(Dialogs::lastText()), "Error EtherNet/IP!! Number Byte Output must be between 0 and 496");
+}
+
+TEST_F(TFParGenWindow, FailedWriteIsReportedAndTheWindowKeepsItsEdits) {
+    window->FormShow();
+    window->E_NTP_Poll_Time->setText(QStringLiteral("60"));
+    window->E_NTP_Server_URL->setText(QStringLiteral("ntp.example"));
+    state.Files.ParGen = dir / "gone" / "ParGen.xml";
+    window->Btn_OKClick();
+    EXPECT_EQ(accepted, 0);
+    EXPECT_TRUE(Dialogs::lastText().contains(QStringLiteral("No such file or directory"))) << U(Dialogs::lastText());
+    EXPECT_TRUE(Dialogs::lastText().contains(Q(state.Files.ParGen))) << U(Dialogs::lastText());
+    EXPECT_EQ(window->E_NTP_Server_URL->text(), "ntp.example");
+
+    // A full disk: the previous file stays as it was.
+    state.Set_Files();
+    ParGen saved = New_ParGen();
+    saved.NTP_Poll_Time = "1";
+    Save_File(saved);
+    const std::string before = test::Read_File(state.Files.ParGen);
+    Set_Write_Limit_For_Tests(5);
+    window->Btn_OKClick();
+    Set_Write_Limit_For_Tests(-1);
+    EXPECT_EQ(accepted, 0);
+    EXPECT_TRUE(Dialogs::lastText().startsWith(QStringLiteral("Cannot write"))) << U(Dialogs::lastText());
+    EXPECT_EQ(test::Read_File(state.Files.ParGen), before);
+    window->Btn_OKClick();
+    EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(TFParGenWindow, IllFormedFileLoadsNothingAndReachesTheErrorReport) {
+    window->FormShow();
+    window->E_NTP_Server_URL->setText(QStringLiteral("kept"));
+    test::Write_File(state.Files.ParGen, "<Par_Gen><NTP_Server_URL>new</Par_Gen>");
+    EXPECT_THROW(window->FormShow(), UserError);
+    EXPECT_EQ(window->E_NTP_Server_URL->text(), "kept");
+}
+
+TEST_F(TFParGenWindow, CancelAsksOnlyAfterAChange) {
+    struct Case {
+        const char* what;
+        std::function<void(TFParGen&)> edit;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing", [](TFParGen&) {}, false},
+        {"IEC 61850 gateway box", [](TFParGen& w) { w.CB_IEC61850_Server_En_GAT->click(); }, false},
+        {"EtherNet/IP gateway box", [](TFParGen& w) { w.CB_EtherNetIP_GAT->click(); }, true},
+        {"DNS box", [](TFParGen& w) { w.CB_EthConn_Enable_DNS->click(); }, true},
+        {"TLS box", [](TFParGen& w) { w.CB_TLS_Server_Enable->click(); }, true},
+        {"a text field", [](TFParGen& w) { w.E_NTP_Server_URL->setText(QStringLiteral("x")); }, true},
+        {"a key field", [](TFParGen& w) { w.E_TLS_Server_Key->setPlainText(QStringLiteral("x")); }, true},
+    };
+    ParGen saved = New_ParGen();  // flags on, so that loading itself toggles boxes
+    saved.Eth_Conn_DHCP_Cable = saved.TLS_Server_Enable = saved.EtherNetIP_EN_GAT = true;
+    Save_File(saved);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogs::clear();
+        rejected = 0;
+        window->FormShow();
+        EXPECT_FALSE(window->Is_Change);
+        c.edit(*window);
+        if (c.asks) {
+            Dialogs::setNextAnswer(Dialogs::Answer::No);
+            window->Btn_CancelClick();
+            EXPECT_EQ(Dialogs::shownTexts(), QStringList{Text(state, 441)});
+            EXPECT_EQ(rejected, 0);
+            Dialogs::setNextAnswer(Dialogs::Answer::Yes);
+        }
+        window->Btn_CancelClick();
+        EXPECT_EQ(rejected, 1);
+        EXPECT_EQ(Dialogs::shownTexts().size(), c.asks ? 2 : 0);
+    }
+    EXPECT_EQ(Load_ParGen(state.Files.ParGen), saved) << "Cancel never writes";
+}
+
+TEST_F(TFParGenWindow, CloseBoxDiscardsWithoutAsking) {
+    Show();
+    window->E_NTP_Server_URL->setText(QStringLiteral("x"));
+    window->close();
+    EXPECT_EQ(rejected, 1);
+    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(state.Files.ParGen));
+}
+
+// --- layout -------------------------------------------------------------------------------------
+
+TEST_F(TFParGenWindow, WindowPanelsAndGrid) {
+    window->FormShow();
+    EXPECT_EQ(window->size(), QSize(460, 700));
+    EXPECT_EQ(window->palette().color(QPalette::Window), kWindowBackground);
+    EXPECT_EQ(window->L_SW_Code->text(), "CS40518");
+
+    const CategoryPanel* panels[] = {window->CP_Ethernet_Connection, window->CP_IEC61850_Server, window->CP_TLS_Server,
+                                     window->CP_EtherNetIP, window->CP_NTP};
+    const char* captions[] = {"1. Ethernet Connection", "2. IEC61850 Server", "3. TLS Server", "4. EtherNet/IP",
+                              "5. NTP (Network Time Protocol)"};
+    int top = 0;
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(panels[i]->caption(), captions[i]);
+        EXPECT_FALSE(panels[i]->isCollapsed());
+        EXPECT_EQ(panels[i]->y(), top) << captions[i];
+        top += panels[i]->height();
+    }
+    // Height: lowest visible control + 12 + header.
+    const auto bottomOf = [](const QWidget* w) { return w->geometry().bottom() + 1; };
+    EXPECT_EQ(window->CP_Ethernet_Connection->height(),
+              bottomOf(window->E_EthConn_Sec_DNS_IP[3]) + 12 + CategoryPanel::kHeaderHeight);
+    EXPECT_EQ(window->CP_IEC61850_Server->height(),
+              bottomOf(window->E_IEC61850_Name_of_Server) + 12 + CategoryPanel::kHeaderHeight);
+    EXPECT_EQ(window->CP_EtherNetIP->height(),
+              bottomOf(window->E_EtherNetIP_NByte_Out) + 12 + CategoryPanel::kHeaderHeight);
+    EXPECT_EQ(window->CP_NTP->height(), bottomOf(window->E_NTP_Poll_Time) + 12 + CategoryPanel::kHeaderHeight);
+
+    for (size_t i = 0; i < 4; ++i) {
+        const QRect octet = window->E_IEC61850_Server_SM[i]->geometry();
+        EXPECT_EQ(octet, QRect(191 + 61 * static_cast<int>(i), 9 + 28, 55, 21));
+    }
+    EXPECT_EQ(window->L_IEC61850_Server_SM->pos(), QPoint(14, 12 + 28));
+    EXPECT_EQ(window->E_NTP_Poll_Time->geometry(), QRect(191, 9 + 28, 238, 21));
+    EXPECT_EQ(window->E_TLS_Server_Key->geometry().size(), QSize(238, 23));
+    EXPECT_EQ(window->CB_EthConn_Enable_DNS->width(), 415);
+    EXPECT_EQ(window->CB_IEC61850_Server_En_GAT->width(), 175);
+    EXPECT_EQ(window->CB_EtherNetIP_GAT->width(), 175);
+    EXPECT_EQ(window->Btn_OK->size(), QSize(110, 28));
+    EXPECT_EQ(window->Btn_Cancel->size(), QSize(110, 28));
+    EXPECT_GT(window->Btn_Cancel->x(), window->Btn_OK->x());
+
+    EXPECT_EQ(window->E_EthConn_Device_Name->maxLength(), 31);
+    EXPECT_EQ(window->E_IEC61850_Name_of_Server->maxLength(), 15);
+    EXPECT_EQ(window->E_EtherNetIP_TunnelPort->text(), "44818");
+    EXPECT_FALSE(window->E_EtherNetIP_TunnelPort->isEnabled());
+    EXPECT_FALSE(window->CB_EthConn_En_DHCP_WiFi->isEnabled());
+    EXPECT_FALSE(window->CB_EthConn_En_DHCP_WiFi->isChecked());
+    EXPECT_EQ(window->E_IEC61850_Server_Password->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(window->E_TLS_Server_Key_Pass->echoMode(), QLineEdit::Normal);
+}
+
+TEST_F(TFParGenWindow, LengthLimitsApplyToTyping) {
+    Show();
+    window->E_IEC61850_Name_of_Server->clear();
+    window->E_IEC61850_Name_of_Server->setFocus();
+    Type(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_EQ(window->E_IEC61850_Name_of_Server->text(), "ABCDEFGHIJKLMNO");
+    window->E_EthConn_Device_Name->setFocus();
+    Type(QString(40, QLatin1Char('h')));
+    EXPECT_EQ(window->E_EthConn_Device_Name->text().size(), 31);
+    window->E_IEC61850_Server_Port->setFocus();
+    window->E_IEC61850_Server_Port->selectAll();
+    Type(QStringLiteral("abc"));  // no field filters its characters
+    EXPECT_EQ(window->E_IEC61850_Server_Port->text(), "abc");
+}
+
+TEST_F(TFParGenWindow, CableDhcpGreysTheTwelveAddressOctets) {
+    const auto iecOctets = [this] {
+        std::vector<QLineEdit*> all;
+        for (const OctetEdits* a :
+             {&window->E_IEC61850_Server_IP, &window->E_IEC61850_Server_SM, &window->E_IEC61850_Server_GAT})
+            all.insert(all.end(), a->begin(), a->end());
+        return all;
+    };
+    window->FormShow();
+    for (QLineEdit* octet : iecOctets()) EXPECT_TRUE(octet->isEnabled());
+    window->CB_EthConn_En_DHCP_Cable->click();
+    for (QLineEdit* octet : iecOctets()) EXPECT_FALSE(octet->isEnabled()) << U(octet->objectName());
+    EXPECT_TRUE(window->CB_IEC61850_Server_En_GAT->isEnabled());
+    window->CB_EthConn_En_DHCP_Cable->click();
+    for (QLineEdit* octet : iecOctets()) EXPECT_TRUE(octet->isEnabled());
+
+    ParGen saved = New_ParGen();
+    saved.Eth_Conn_DHCP_Cable = true;
+    Save_File(saved);
+    TFParGen reopened(state);
+    reopened.FormShow();
+    EXPECT_FALSE(reopened.E_IEC61850_Server_GAT[3]->isEnabled());
+    EXPECT_FALSE(reopened.Is_Change);
+}
+
+TEST_F(TFParGenWindow, TlsOffShrinksItsPanelAndStillSavesTheHiddenValues) {
+    window->FormShow();
+    const int header = CategoryPanel::kHeaderHeight;
+    const auto tlsRows = {static_cast<QWidget*>(window->E_TLS_Server_Key), static_cast<QWidget*>(window->E_TLS_Server_Key_Pass),
+                          static_cast<QWidget*>(window->E_TLS_Server_Server_Cert),
+                          static_cast<QWidget*>(window->L_TLS_Server_Root_Cert),
+                          static_cast<QWidget*>(window->CB_TLS_Server_En_Known_Cert)};
+    for (QWidget* row : tlsRows) EXPECT_TRUE(row->isHidden());
+    EXPECT_EQ(window->CP_TLS_Server->height(), window->CB_TLS_Server_Enable->geometry().bottom() + 1 + 12 + header);
+    EXPECT_EQ(window->CP_EtherNetIP->y(), window->CP_TLS_Server->y() + window->CP_TLS_Server->height());
+
+    window->CB_TLS_Server_Enable->click();
+    for (QWidget* row : tlsRows) EXPECT_FALSE(row->isHidden());
+    EXPECT_EQ(window->CP_TLS_Server->height(),
+              window->CB_TLS_Server_En_Known_Cert->geometry().bottom() + 1 + 12 + header);
+    EXPECT_EQ(window->CP_EtherNetIP->y(), window->CP_TLS_Server->y() + window->CP_TLS_Server->height());
+    window->E_TLS_Server_Key->setPlainText(QStringLiteral("secret key"));
+    window->CB_TLS_Server_En_Known_Cert->click();
+
+    const int openTop = window->CP_NTP->y();
+    window->CB_TLS_Server_Enable->click();
+    EXPECT_LT(window->CP_NTP->y(), openTop) << "the panels below move up";
+    window->E_NTP_Poll_Time->setText(QStringLiteral("1"));
+    window->Btn_OKClick();
+    ASSERT_EQ(accepted, 1);
+    const ParGen written = Load_ParGen(state.Files.ParGen);
+    EXPECT_FALSE(written.TLS_Server_Enable);
+    EXPECT_EQ(written.TLS_Server_Key, "secret key");
+    EXPECT_TRUE(written.TLS_Server_Enable_Known_Cert);
+}
+
+TEST_F(TFParGenWindow, CollapsedPanelsRestackAndStayCollapsedAcrossOpenings) {
+    window->FormShow();
+    const int before = window->CP_NTP->y();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(40, 10), QPointF(40, 10), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window->CP_IEC61850_Server, &press);
+    EXPECT_TRUE(window->CP_IEC61850_Server->isCollapsed());
+    EXPECT_EQ(window->CP_IEC61850_Server->height(), CategoryPanel::kHeaderHeight);
+    EXPECT_EQ(window->CP_NTP->y(), before - window->CP_IEC61850_Server->bodyHeight());
+    window->FormShow();
+    EXPECT_TRUE(window->CP_IEC61850_Server->isCollapsed());
+}
+
+TEST_F(TFParGenWindow, ResizingKeepsTheWidthAndTheGroupFillsTheHeight) {
+    Show();
+    window->resize(640, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(window->width(), 460);
+    EXPECT_EQ(window->height(), 500);
+    EXPECT_EQ(window->CPG->geometry(), QRect(0, 69, 460, 500 - 69 - 40));
+    EXPECT_EQ(window->Btn_OK->parentWidget()->y(), 500 - 40);
+}
+
+TEST_F(TFParGenWindow, WheelOverThePanelsScrollsTheGroup) {
+    Show();
+    window->resize(460, 400);
+    QApplication::processEvents();
+    QScrollBar* bar = window->CPG->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    ASSERT_EQ(bar->value(), 0);
+    const auto wheel = [](QWidget* target, int delta) {
+        const QPointF local(5, 5);
+        QWheelEvent event(local, target->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    };
+    const int step = QApplication::wheelScrollLines() * bar->singleStep();
+    wheel(window->E_EthConn_Device_Name, -120);
+    EXPECT_EQ(bar->value(), step);
+    wheel(window->E_EthConn_Sec_DNS_IP[0], 120);
+    EXPECT_EQ(bar->value(), 0);
+
+    // A multi-line field does not keep the wheel to itself.
+    window->CB_TLS_Server_Enable->click();
+    window->CPG->ensureWidgetVisible(window->E_TLS_Server_Key);
+    const int shown = bar->value();
+    ASSERT_GE(shown, step);
+    wheel(window->E_TLS_Server_Key, 120);
+    EXPECT_EQ(bar->value(), shown - step);
+
+    // Outside the group the wheel is left alone.
+    EXPECT_FALSE(window->FormMouseWheel(window->L_SW_Code->mapToGlobal(QPoint(2, 2)), -120));
+    EXPECT_EQ(bar->value(), shown - step);
+}
+
+// --- keys ---------------------------------------------------------------------------------------
+
+TEST_F(TFParGenWindow, DotMovesAlongTheOctetChains) {
+    Show();
+    window->E_IEC61850_Server_IP[0]->setFocus();
+    window->E_IEC61850_Server_IP[0]->selectAll();
+    Type(QStringLiteral("192.168.0.7"));
+    EXPECT_EQ(Octets_Text(window->E_IEC61850_Server_IP), "192.168.0.7");
+    EXPECT_EQ(window->focusWidget(), window->E_IEC61850_Server_IP[3]);
+
+    struct Case {
+        QLineEdit* from;
+        QLineEdit* to;  // where the focus is after a "."
+    };
+    const Case cases[] = {
+        {window->E_IEC61850_Server_IP[3], window->E_IEC61850_Server_SM[0]},
+        {window->E_IEC61850_Server_SM[3], window->E_IEC61850_Server_GAT[0]},
+        {window->E_IEC61850_Server_GAT[3], window->E_IEC61850_Server_GAT[3]},
+        {window->E_EthConn_Pri_DNS_IP[3], window->E_EthConn_Sec_DNS_IP[0]},
+        {window->E_EthConn_Sec_DNS_IP[3], window->E_EthConn_Sec_DNS_IP[3]},
+        {window->E_EtherNetIP_IP[3], window->E_EtherNetIP_SM[0]},
+        {window->E_EtherNetIP_SM[2], window->E_EtherNetIP_SM[3]},
+        {window->E_EtherNetIP_GAT[3], window->E_EtherNetIP_GAT[3]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(U(c.from->objectName()));
+        c.from->setFocus();
+        c.from->setCursorPosition(c.from->text().size());
+        const QString before = c.from->text();
+        Type(QStringLiteral("."));
+        EXPECT_EQ(window->focusWidget(), c.to);
+        EXPECT_EQ(c.from->text(), before) << "the dot is never inserted";
+        if (c.to != c.from) {
+            EXPECT_EQ(c.to->selectedText(), c.to->text());
+        }
+    }
+
+    // A successor that cannot take the focus leaves it where it is; the dot is still swallowed.
+    window->E_EtherNetIP_IP[1]->setEnabled(false);
+    window->E_EtherNetIP_IP[0]->setFocus();
+    EXPECT_TRUE(window->KeyPress(window->E_EtherNetIP_IP[0], QStringLiteral(".")));
+    EXPECT_EQ(window->focusWidget(), window->E_EtherNetIP_IP[0]);
+    EXPECT_FALSE(window->KeyPress(window->E_EtherNetIP_IP[0], QStringLiteral("5")));
+}
+
+// --- texts --------------------------------------------------------------------------------------
+
+TEST_F(TFParGenWindow, EveryCaptionAndHintHasItsEnglishText) {
+    EXPECT_EQ(window->windowTitle(), "Set Communication");
+    EXPECT_EQ(window->L_SW_Desc->text(), "Set Communication Setting");
+    EXPECT_EQ(window->Btn_OK->text(), "OK");
+    EXPECT_EQ(window->Btn_OK->toolTip(), "Confirm and Save the current configuration");
+    EXPECT_EQ(window->Btn_Cancel->toolTip(), "Exit and Discard the current configuration");
+    EXPECT_EQ(window->E_EthConn_Pri_DNS_IP[0]->toolTip(), "Insert First byte of Primary DNS");
+    EXPECT_EQ(window->E_EtherNetIP_GAT[3]->toolTip(), "Insert Fourth byte of Default Gateway");
+    EXPECT_EQ(window->CB_EthConn_En_DHCP_Cable->text(),
+              "Obtain an IP Address Automatically (DHCP for Cable Connection)");
+
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text() == "." || label == window->L_SW_Code) continue;
+        EXPECT_FALSE(Trim(U(label->text())).empty()) << U(label->objectName());
+    }
+    for (const QCheckBox* box : window->findChildren<QCheckBox*>()) {
+        EXPECT_FALSE(Trim(U(box->text())).empty()) << U(box->objectName());
+        EXPECT_FALSE(Trim(U(box->toolTip())).empty()) << U(box->objectName());
+    }
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
+        EXPECT_FALSE(Trim(U(edit->toolTip())).empty()) << U(edit->objectName());
+    for (const LongTextEdit* edit : window->findChildren<LongTextEdit*>())
+        EXPECT_FALSE(Trim(U(edit->toolTip())).empty()) << U(edit->objectName());
+}
+
+TEST_F(TFParGenWindow, LanguageChangeKeepsThePanelCaptions) {
+    window->FormShow();
+    window->E_NTP_Server_URL->setText(QStringLiteral("kept"));
+    state.Text_Table.Set(1917, "Serveur");
+    state.Text_Table.Set(1918, "Adresse du serveur");
+    state.Text_Table.Set(1932, "Connexion Ethernet");
+    state.Text_Table.Set(402, "Valider");
+    window->Set_Lang();
+    EXPECT_EQ(window->L_NTP_Server_URL->text(), "Serveur");
+    EXPECT_EQ(window->E_NTP_Server_URL->toolTip(), "Adresse du serveur");
+    EXPECT_EQ(window->Btn_OK->text(), "Valider");
+    EXPECT_EQ(window->CP_Ethernet_Connection->caption(), "1. Ethernet Connection");
+    EXPECT_EQ(window->E_NTP_Server_URL->text(), "kept");
+}
+
+TEST_F(TFParGenWindow, Screenshot) {
+    const QByteArray folder = qgetenv("CS_SCREENSHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
+    ParGen shown = New_ParGen();
+    shown.Eth_Conn_Device_Name = "gw40518-north";
+    shown.TLS_Server_Enable = true;
+    shown.NTP_Server_URL = "pool.ntp.org";
+    shown.NTP_Poll_Time = "3600";
+    Save_File(shown);
+    Show();
+    ASSERT_TRUE(window->grab().save(QString::fromUtf8(folder) + "/tfpargen.png"));
+}
+
+}  // namespace
+}  // namespace cs
