@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "foundation/message.h"
+#include "update/echo_facility.h"
+
+namespace cs {
+
+// Time as the reachability test sees it; tests run the test on a clock of their own.
+class PingClock {
+public:
+    virtual ~PingClock() = default;
+    virtual int64_t Now_Ms() = 0;
+    virtual void Pause_10_Ms() = 0;
+};
+
+// The steady clock of the machine.
+class SteadyPingClock final : public PingClock {
+public:
+    int64_t Now_Ms() override;
+    void Pause_10_Ms() override;
+};
+
+// How the reachability test ended.
+struct PingOutcome {
+    bool answered = false;  // the device answered: ping_res is 1 at the end
+    int ping_res = 0;       // 0 no report yet, 1 a reply with data, 2 a report without data (time-out)
+    std::optional<EchoErrorKind> error;  // the facility's error that ended the test
+    std::string errorText;
+    int requests = 0;
+    int answers = 0;
+};
+
+inline constexpr int kPingRequestMs = 400;
+inline constexpr int kPingTotalMs = 5000;
+inline constexpr int kPingAnswersWanted = 2;
+
+// Sends echo requests to host until two answers are counted or 5000 ms have passed; an error of the
+// facility ends the test at once.
+PingOutcome Send_Ping(EchoFacility& echo, const std::string& host, PingClock& clock);
+
+// PingReply: the outcome of one reply report for ping_res.
+inline int Ping_Res_Of(const EchoReport& report) { return report.bytesReceived > 0 ? 1 : 2; }
+
+// What to tell the user about a failed test; nullopt when the device answered.
+std::optional<Message> Ping_Failure_Message(const PingOutcome& outcome);
+
+}  // namespace cs

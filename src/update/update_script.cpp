@@ -1,0 +1,97 @@
+// The update script: the updater's instructions for one update, in the element order it expects.
+#include "update/update_script.h"
+
+#include "foundation/xml_file.h"
+
+namespace cs {
+namespace {
+
+void Add_Text(pugi::xml_node parent, const char* name, std::string_view text) {
+    pugi::xml_node element = parent.append_child(name);
+    if (!text.empty()) element.text().set(std::string(text).c_str());
+}
+
+// The values in which the three operations differ.
+struct OperationKind {
+    std::filesystem::path file;
+    const char* startAddress;
+    const char* bankType;
+    const char* writeCss;
+};
+
+void Add_Operation(pugi::xml_node operations, const OperationKind& kind, bool readBack, bool goToAppAfter) {
+    pugi::xml_node operation = operations.append_child("Operation");
+    Add_Text(operation, "Ope_Protection_Enabled", "");
+    Add_Text(operation, "Ope_GoToBoot_Before", "0");
+    Add_Text(operation, "Ope_GoToApp_Before", "0");
+    Add_Text(operation, "Ope_IP_Address", "");
+    Add_Text(operation, "Ope_Port", "2008");
+    Add_Text(operation, "Ope_Port_Sec", "2007");
+    Add_Text(operation, "Ope_Erase_Memory", "0");
+    Add_Text(operation, "Ope_FileName", kind.file.string());
+    Add_Text(operation, "Ope_Start_Address", kind.startAddress);
+    Add_Text(operation, "Ope_Memory_Type", "0");
+    Add_Text(operation, "Ope_Bank_Type", kind.bankType);
+    Add_Text(operation, "Ope_Read_Back", readBack ? "1" : "0");
+    Add_Text(operation, "Ope_Write_CSS", kind.writeCss);
+    Add_Text(operation, "Ope_Address_CSS", "0x07A00");
+    Add_Text(operation, "Ope_Command_CSS", "0x02");
+    Add_Text(operation, "Ope_Write_Internal_Data", "0");
+    Add_Text(operation, "Ope_WID_Address", "0x07810");
+    Add_Text(operation, "Ope_WID_Command", "0x02");
+    Add_Text(operation, "Ope_WID_Data", "0x00, 0x00, 0x00, 0x01");
+    Add_Text(operation, "Ope_GoToApp_After", goToAppAfter ? "1" : "0");
+}
+
+}  // namespace
+
+std::optional<UpdateOption> Update_Option_From_Index(int index) {
+    if (index < 0 || index > 2) return std::nullopt;
+    return static_cast<UpdateOption>(index);
+}
+
+std::string UpdateChoices::Device_Address() const {
+    return ipFields[0] + "." + ipFields[1] + "." + ipFields[2] + "." + ipFields[3];
+}
+
+std::filesystem::path Firmware_Image_Path(const SharedState& state) { return state.Master_Path / "Img40518.sim"; }
+
+std::filesystem::path Bank_Path(const SharedState& state, int bank) {
+    return state.Project_Path / "bin" / ("bank" + std::to_string(bank) + ".bin");
+}
+
+std::filesystem::path Update_Script_Path(const SharedState& state) { return state.Prog_Path / "Ethernet_Update.xml"; }
+
+void Build_Update_Script(pugi::xml_document& doc, const SharedState& state, const UpdateChoices& choices) {
+    doc.reset();
+    pugi::xml_node root = doc.append_child("Ethernet_Update");
+    Add_Text(root, "Version", "1000");
+    Add_Text(root, "Title", "Korvalen - CS40518 Ethernet Update");
+    Add_Text(root, "IP_Address_Dev", choices.Device_Address());
+    Add_Text(root, "Application_Port", "10000");
+    Add_Text(root, "Boot_Port", "2008");
+    Add_Text(root, "Boot_Port_Sec", "2007");
+    Add_Text(root, "Address_Protection", "0x07800");
+    Add_Text(root.append_child("Protections"), "Protection", "0x219");
+
+    // The last operation sends the converter back to its application.
+    pugi::xml_node operations = root.append_child("Operations");
+    const bool firmware = choices.option != UpdateOption::Configuration;
+    const bool configuration = choices.option != UpdateOption::Firmware;
+    if (firmware)
+        Add_Operation(operations, {Firmware_Image_Path(state), "0x8000", "1", "1"}, choices.readBack, !configuration);
+    if (configuration) {
+        Add_Operation(operations, {Bank_Path(state, 1), "0x07000", "2", "0"}, choices.readBack, false);
+        Add_Operation(operations, {Bank_Path(state, 2), "0x80000", "2", "0"}, choices.readBack, true);
+    }
+}
+
+std::filesystem::path Compile_XML_Parameter_New_Boot(const SharedState& state, const UpdateChoices& choices) {
+    pugi::xml_document doc;
+    Build_Update_Script(doc, state, choices);
+    const std::filesystem::path script = Update_Script_Path(state);
+    Save_Xml_Atomically(doc, script);
+    return script;
+}
+
+}  // namespace cs

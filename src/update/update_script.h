@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "foundation/shared_state.h"
+
+namespace cs {
+
+// What the update writes into the converter, in the order of the options list.
+enum class UpdateOption { FirmwareAndConfiguration = 0, Firmware = 1, Configuration = 2 };
+
+// The options list index as an option; nullopt for an index the list does not have.
+std::optional<UpdateOption> Update_Option_From_Index(int index);
+
+// The user's choices of the update window: the four address fields as typed, the option and Read Back.
+struct UpdateChoices {
+    std::array<std::string, 4> ipFields{"0", "0", "0", "0"};
+    UpdateOption option = UpdateOption::FirmwareAndConfiguration;
+    bool readBack = true;
+
+    // The device address as the echo test and the script use it: the fields joined with ".".
+    std::string Device_Address() const;
+};
+
+// The files the updater transfers: the firmware image from MASTER and the two banks of the open project.
+std::filesystem::path Firmware_Image_Path(const SharedState& state);
+std::filesystem::path Bank_Path(const SharedState& state, int bank);
+
+// The script the updater reads, beside the program.
+std::filesystem::path Update_Script_Path(const SharedState& state);
+
+// The whole script document for these choices (no declaration; written with the program's XML flags).
+void Build_Update_Script(pugi::xml_document& doc, const SharedState& state, const UpdateChoices& choices);
+
+// Builds the script and replaces Ethernet_Update.xml in the program folder with it. Throws UserError when
+// the file cannot be written. Returns the script's path.
+std::filesystem::path Compile_XML_Parameter_New_Boot(const SharedState& state, const UpdateChoices& choices);
+
+}  // namespace cs

@@ -1,0 +1,31 @@
+#pragma once
+// Stand-ins for the external updater, written by the tests into a program folder.
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+#include "update/start_program.h"
+
+namespace cs::test {
+
+// Records its working folder, its argument count and the script it finds there, then ends.
+inline std::filesystem::path Install_Recording_Updater(const std::filesystem::path& progFolder) {
+    const std::filesystem::path updater = Updater_Program_Path(progFolder);
+    Write_File(updater,
+               "#!/bin/sh\n"
+               "pwd -P > started_in.txt\n"
+               "echo $# > argument_count.txt\n"
+               "cp Ethernet_Update.xml script_found.xml 2>/dev/null\n");
+    std::filesystem::permissions(updater, std::filesystem::perms::owner_all);
+    return updater;
+}
+
+// Writes its process id and then keeps running for half a minute.
+inline std::filesystem::path Install_Hanging_Updater(const std::filesystem::path& progFolder) {
+    const std::filesystem::path updater = Updater_Program_Path(progFolder);
+    Write_File(updater, "#!/bin/sh\necho $$ > pid.txt\nexec sleep 30\n");
+    std::filesystem::permissions(updater, std::filesystem::perms::owner_all);
+    return updater;
+}
+
+}  // namespace cs::test
