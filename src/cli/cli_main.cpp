@@ -19,6 +19,8 @@ struct Command {
 
 constexpr std::array kCommands = {
     Command{"texts", cs::cli::Run_Texts, "texts [--language FILE]     print the text table as a language file"},
+    Command{"compile", cs::cli::Run_Compile, "compile PROJECT_DIR         write the project's bin/bank1.bin and bin/bank2.bin"},
+    Command{"dump", cs::cli::Run_Dump, "dump FILE                   print a bank file field by field"},
 };
 
 std::filesystem::path Executable_Folder() {

@@ -1,0 +1,98 @@
+// cs40518-cli compile and dump: the same banks as the core, readable dumps, exit codes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "image/banks.h"
+#include "run_cli.h"
+#include "support/temp_dir.h"
+
+namespace cs::test {
+namespace {
+
+// A project with something in every part of both banks.
+void Write_Project(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    Write_File(dir / "ParGen.xml",
+               "<Par_Gen><IEC61850_Server_IP1>10</IEC61850_Server_IP1><IEC61850_Server_Password>pw</IEC61850_Server_Password>"
+               "<Eth_Conn_Device_Name>gw</Eth_Conn_Device_Name><TLS_Server_Enable>1</TLS_Server_Enable>"
+               "<TLS_Server_Enable_Known_Cert>1</TLS_Server_Enable_Known_Cert><TLS_Server_Key>K\nEY</TLS_Server_Key>"
+               "<NTP_Server_URL>pool.ntp.org</NTP_Server_URL><NTP_Poll_Time>60</NTP_Poll_Time></Par_Gen>"
+               "<!--SW_VERSION = 1.000-->");
+    Write_File(dir / "IEC61850_Variables.xml",
+               "<IEC61850_Variables><row Enable=\"Y\" Name=\"V1\" Type=\"Float\" Length=\"4\" Position=\"10\" "
+               "MultiplicationFactor=\"1,5\"/></IEC61850_Variables>");
+    Write_File(dir / "TLS_Known_Cert.xml",
+               "<TLS_Server_Known_Cert><row Enable=\"Y\" Certificate=\"CERT\"/></TLS_Server_Known_Cert>");
+}
+
+Bytes File_Bytes(const std::filesystem::path& file) {
+    const std::string text = Read_File(file);
+    return Bytes(text.begin(), text.end());
+}
+
+TEST(CliCompile, WritesTheSameBanksAsTheCore) {
+    TempDir dir;
+    const std::filesystem::path project = dir / "Plant 1";  // a blank in the name, as users write them
+    Write_Project(project);
+    const CompiledBanks core = Compile_Banks(Make_Project_Files(project));
+
+    const CliResult run = Run_Cli({"compile", project.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(File_Bytes(Bank1_File(project)), core.bank1);
+    EXPECT_EQ(File_Bytes(Bank2_File(project)), core.bank2);
+    EXPECT_NE(run.out.find("bank2.bin: " + std::to_string(core.bank2.size()) + " bytes"), std::string::npos) << run.out;
+}
+
+TEST(CliCompile, IllFormedFileIsReportedAndNoBankWritten) {
+    TempDir dir;
+    Write_Project(dir.path());
+    Write_File(dir / "TLS_Known_Cert.xml", "<TLS_Server_Known_Cert>\n<row>");
+    const CliResult run = Run_Cli({"compile", dir.path().string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("TLS_Known_Cert.xml"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "bin"));
+}
+
+TEST(CliCompile, RefusalsAndFailuresExitNonZero) {
+    TempDir dir;
+    Write_File(dir / "ParGen.xml", "<Par_Gen><TLS_Server_Key>" + std::string(530000, 'k') + "</TLS_Server_Key></Par_Gen>");
+    CliResult run = Run_Cli({"compile", dir.path().string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("523264"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "bin"));
+
+    std::filesystem::remove(dir / "ParGen.xml");
+    Write_File(dir / "bin", "a file where the folder belongs");
+    run = Run_Cli({"compile", dir.path().string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Cannot create"), std::string::npos) << run.err;
+
+    EXPECT_EQ(Run_Cli({"compile", (dir / "missing").string()}).exitCode, 2);
+    EXPECT_EQ(Run_Cli({"compile"}).exitCode, 2);
+}
+
+TEST(CliDump, PrintsBothBanksAndRefusesOtherFiles) {
+    TempDir dir;
+    Write_Project(dir.path());
+    ASSERT_EQ(Run_Cli({"compile", dir.path().string()}).exitCode, 0);
+
+    CliResult run = Run_Cli({"dump", Bank1_File(dir.path()).string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("IEC 61850 server address          10.168.0.10"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("(valid)"), std::string::npos) << run.out;
+
+    run = Run_Cli({"dump", Bank2_File(dir.path()).string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"pool.ntp.org\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("4 bytes \"CERT\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("1.5 (00 00 C0 3F)"), std::string::npos) << run.out;
+
+    run = Run_Cli({"dump", (dir / "ParGen.xml").string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("is neither a bank 1 nor a bank 2 image"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+}
+
+}  // namespace
+}  // namespace cs::test
