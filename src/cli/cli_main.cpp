@@ -19,6 +19,7 @@ struct Command {
 
 constexpr std::array kCommands = {
     Command{"texts", cs::cli::Run_Texts, "texts [--language FILE]     print the text table as a language file"},
+    Command{"validate", cs::cli::Run_Validate, "validate PROJECT_DIR        check the project's files as the windows do before saving"},
     Command{"compile", cs::cli::Run_Compile, "compile PROJECT_DIR         write the project's bin/bank1.bin and bin/bank2.bin"},
     Command{"dump", cs::cli::Run_Dump, "dump FILE                   print a bank file field by field"},
 };

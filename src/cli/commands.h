@@ -22,6 +22,7 @@ inline constexpr int kExitBadInput = 2;   // unreadable or ill-formed input, wro
 
 // One function per command, over the core libraries.
 int Run_Texts(CliContext& context, const std::vector<std::string>& args);
+int Run_Validate(CliContext& context, const std::vector<std::string>& args);
 int Run_Compile(CliContext& context, const std::vector<std::string>& args);
 int Run_Dump(CliContext& context, const std::vector<std::string>& args);
 

@@ -1,0 +1,36 @@
+// validate PROJECT_DIR: the checks the windows run before they save, over a project's files. Prints the
+// first failure as the window would show it (exit 1), or OK (exit 0).
+#include <filesystem>
+#include <ostream>
+
+#include "cli/commands.h"
+#include "comm/par_gen_check.h"
+#include "foundation/project_files.h"
+
+namespace cs::cli {
+
+int Run_Validate(CliContext& context, const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        context.err << "usage: cs40518-cli validate PROJECT_DIR\n";
+        return kExitBadInput;
+    }
+    const std::filesystem::path project = args[0];
+    std::error_code error;
+    if (!std::filesystem::is_directory(project, error)) {
+        context.err << project.string() << ": "
+                    << (std::filesystem::exists(project, error) ? "Not a directory" : "No such file or directory")
+                    << "\n";
+        return kExitBadInput;
+    }
+    const ProjectFiles files = Make_Project_Files(project);
+
+    // A file that is not well-formed throws UserError naming it and the parser's reason (exit 2).
+    if (const std::optional<Message> failure = Controllo_Dati(Load_ParGen(files.ParGen))) {
+        context.out << failure->Render(context.state.Text_Table) << "\n";
+        return kExitFailed;
+    }
+    context.out << "OK\n";
+    return kExitOk;
+}
+
+}  // namespace cs::cli
