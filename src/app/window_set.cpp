@@ -4,6 +4,7 @@
 
 #include "app/tfnew_project.h"
 #include "app/tfopenconf.h"
+#include "comm/tfpargen.h"
 
 namespace cs {
 
@@ -11,12 +12,13 @@ WindowSet::WindowSet(SharedState& state, QWidget* owner) : state_(state), owner_
 
 TFNew_Project& WindowSet::New_Project() { return Lazy(newProject_, kNewProject); }
 TFOpenConf& WindowSet::Open_Conf() { return Lazy(openConf_, kOpenConf); }
+TFParGen& WindowSet::Par_Gen() { return Lazy(parGen_, kParGen); }
 
 void WindowSet::Show_About() {}
 
 bool WindowSet::Show_SoftOptions() { return false; }
 
-void WindowSet::Show_ParGen() {}
+void WindowSet::Show_ParGen() { Par_Gen().exec(); }
 
 void WindowSet::Show_IEC61850_Variables() {}
 

@@ -10,6 +10,7 @@ namespace cs {
 
 class TFNew_Project;
 class TFOpenConf;
+class TFParGen;
 
 // The hidden family buttons of the main window and the windows they show.
 enum class FamilyWindow {
@@ -27,6 +28,7 @@ public:
 
     TFNew_Project& New_Project();
     TFOpenConf& Open_Conf();
+    TFParGen& Par_Gen();
 
     void Show_About();
     bool Show_SoftOptions();  // true when the options were confirmed with OK
@@ -58,6 +60,7 @@ private:
 
     TFNew_Project* newProject_ = nullptr;
     TFOpenConf* openConf_ = nullptr;
+    TFParGen* parGen_ = nullptr;
 };
 
 }  // namespace cs
