@@ -9,86 +9,72 @@
 namespace cs {
 namespace {
 
-Octets Octets_Of(const OctetEdits& edits) {
-    Octets octets;
-    for (size_t i = 0; i < edits.size(); ++i) octets[i] = U(edits[i]->text());
-    return octets;
-}
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
 
-void Show_Octets(const OctetEdits& edits, const Octets& octets) {
-    for (size_t i = 0; i < edits.size(); ++i) edits[i]->setText(Q(octets[i]));
+// Every field of the window with the member of the parameter set it holds, in one list for both
+// directions. The EtherNet/IP tunnel port is fixed and stored nowhere.
+template <class Visitor>
+void For_Each_Field(const TFParGen& w, Visitor&& visit) {
+    visit(w.E_IEC61850_Server_IP, &ParGen::IEC61850_Server_IP);
+    visit(w.E_IEC61850_Server_SM, &ParGen::IEC61850_Server_SM);
+    visit(w.E_IEC61850_Server_GAT, &ParGen::IEC61850_Server_GAT);
+    visit(w.CB_IEC61850_Server_En_GAT, &ParGen::IEC61850_Server_EN_GAT);
+    visit(w.E_IEC61850_Server_Port, &ParGen::IEC61850_Server_Port);
+    visit(w.E_IEC61850_Server_Password, &ParGen::IEC61850_Server_Password);
+    visit(w.E_IEC61850_Name_of_Server, &ParGen::IEC61850_Server_Name_Of_Server);
+
+    visit(w.E_EthConn_Device_Name, &ParGen::Eth_Conn_Device_Name);
+    visit(w.CB_EthConn_En_DHCP_Cable, &ParGen::Eth_Conn_DHCP_Cable);
+    visit(w.CB_EthConn_En_DHCP_WiFi, &ParGen::Eth_Conn_DHCP_WiFi);
+    visit(w.CB_EthConn_Enable_DNS, &ParGen::Eth_Conn_Enable_DNS);
+    visit(w.E_EthConn_Pri_DNS_IP, &ParGen::Eth_Conn_Primary_DNS);
+    visit(w.E_EthConn_Sec_DNS_IP, &ParGen::Eth_Conn_Secondary_DNS);
+
+    visit(w.CB_TLS_Server_Enable, &ParGen::TLS_Server_Enable);
+    visit(w.E_TLS_Server_Key, &ParGen::TLS_Server_Key);
+    visit(w.E_TLS_Server_Key_Pass, &ParGen::TLS_Server_Key_Password);
+    visit(w.E_TLS_Server_Server_Cert, &ParGen::TLS_Server_Server_Certificate);
+    visit(w.E_TLS_Server_Root_Cert, &ParGen::TLS_Server_Root_Certificate);
+    visit(w.CB_TLS_Server_En_Known_Cert, &ParGen::TLS_Server_Enable_Known_Cert);
+
+    visit(w.E_EtherNetIP_IP, &ParGen::EtherNetIP_IP);
+    visit(w.E_EtherNetIP_SM, &ParGen::EtherNetIP_SM);
+    visit(w.E_EtherNetIP_GAT, &ParGen::EtherNetIP_GAT);
+    visit(w.CB_EtherNetIP_GAT, &ParGen::EtherNetIP_EN_GAT);
+    visit(w.E_EtherNetIP_NByte_In, &ParGen::EtherNetIP_NB_Input);
+    visit(w.E_EtherNetIP_NByte_Out, &ParGen::EtherNetIP_NB_Output);
+
+    visit(w.E_NTP_Server_URL, &ParGen::NTP_Server_URL);
+    visit(w.E_NTP_Poll_Time, &ParGen::NTP_Poll_Time);
 }
 
 }  // namespace
 
 ParGen TFParGen::Fields_To_ParGen() const {
     ParGen p;
-    p.IEC61850_Server_IP = Octets_Of(E_IEC61850_Server_IP);
-    p.IEC61850_Server_SM = Octets_Of(E_IEC61850_Server_SM);
-    p.IEC61850_Server_GAT = Octets_Of(E_IEC61850_Server_GAT);
-    p.IEC61850_Server_EN_GAT = CB_IEC61850_Server_En_GAT->isChecked();
-    p.IEC61850_Server_Port = U(E_IEC61850_Server_Port->text());
-    p.IEC61850_Server_Password = U(E_IEC61850_Server_Password->text());
-    p.IEC61850_Server_Name_Of_Server = U(E_IEC61850_Name_of_Server->text());
-
-    p.Eth_Conn_Device_Name = U(E_EthConn_Device_Name->text());
-    p.Eth_Conn_DHCP_Cable = CB_EthConn_En_DHCP_Cable->isChecked();
-    p.Eth_Conn_DHCP_WiFi = CB_EthConn_En_DHCP_WiFi->isChecked();
-    p.Eth_Conn_Enable_DNS = CB_EthConn_Enable_DNS->isChecked();
-    p.Eth_Conn_Primary_DNS = Octets_Of(E_EthConn_Pri_DNS_IP);
-    p.Eth_Conn_Secondary_DNS = Octets_Of(E_EthConn_Sec_DNS_IP);
-
-    p.TLS_Server_Enable = CB_TLS_Server_Enable->isChecked();
-    p.TLS_Server_Key = U(E_TLS_Server_Key->value());
-    p.TLS_Server_Key_Password = U(E_TLS_Server_Key_Pass->text());
-    p.TLS_Server_Server_Certificate = U(E_TLS_Server_Server_Cert->value());
-    p.TLS_Server_Root_Certificate = U(E_TLS_Server_Root_Cert->value());
-    p.TLS_Server_Enable_Known_Cert = CB_TLS_Server_En_Known_Cert->isChecked();
-
-    p.EtherNetIP_IP = Octets_Of(E_EtherNetIP_IP);
-    p.EtherNetIP_SM = Octets_Of(E_EtherNetIP_SM);
-    p.EtherNetIP_GAT = Octets_Of(E_EtherNetIP_GAT);
-    p.EtherNetIP_EN_GAT = CB_EtherNetIP_GAT->isChecked();
-    p.EtherNetIP_NB_Input = U(E_EtherNetIP_NByte_In->text());
-    p.EtherNetIP_NB_Output = U(E_EtherNetIP_NByte_Out->text());
-
-    p.NTP_Server_URL = U(E_NTP_Server_URL->text());
-    p.NTP_Poll_Time = U(E_NTP_Poll_Time->text());
+    For_Each_Field(*this, Overloaded{
+        [&p](QLineEdit* edit, std::string ParGen::*member) { p.*member = U(edit->text()); },
+        [&p](LongTextEdit* edit, std::string ParGen::*member) { p.*member = U(edit->value()); },
+        [&p](QCheckBox* box, bool ParGen::*member) { p.*member = box->isChecked(); },
+        [&p](const OctetEdits& edits, Octets ParGen::*member) {
+            for (size_t i = 0; i < edits.size(); ++i) (p.*member)[i] = U(edits[i]->text());
+        },
+    });
     return p;
 }
 
 void TFParGen::ParGen_To_Fields(const ParGen& p) {
-    Show_Octets(E_IEC61850_Server_IP, p.IEC61850_Server_IP);
-    Show_Octets(E_IEC61850_Server_SM, p.IEC61850_Server_SM);
-    Show_Octets(E_IEC61850_Server_GAT, p.IEC61850_Server_GAT);
-    CB_IEC61850_Server_En_GAT->setChecked(p.IEC61850_Server_EN_GAT);
-    E_IEC61850_Server_Port->setText(Q(p.IEC61850_Server_Port));
-    E_IEC61850_Server_Password->setText(Q(p.IEC61850_Server_Password));
-    E_IEC61850_Name_of_Server->setText(Q(p.IEC61850_Server_Name_Of_Server));
-
-    E_EthConn_Device_Name->setText(Q(p.Eth_Conn_Device_Name));
-    CB_EthConn_En_DHCP_Cable->setChecked(p.Eth_Conn_DHCP_Cable);
-    CB_EthConn_En_DHCP_WiFi->setChecked(p.Eth_Conn_DHCP_WiFi);
-    CB_EthConn_Enable_DNS->setChecked(p.Eth_Conn_Enable_DNS);
-    Show_Octets(E_EthConn_Pri_DNS_IP, p.Eth_Conn_Primary_DNS);
-    Show_Octets(E_EthConn_Sec_DNS_IP, p.Eth_Conn_Secondary_DNS);
-
-    CB_TLS_Server_Enable->setChecked(p.TLS_Server_Enable);
-    E_TLS_Server_Key->setValue(Q(p.TLS_Server_Key));
-    E_TLS_Server_Key_Pass->setText(Q(p.TLS_Server_Key_Password));
-    E_TLS_Server_Server_Cert->setValue(Q(p.TLS_Server_Server_Certificate));
-    E_TLS_Server_Root_Cert->setValue(Q(p.TLS_Server_Root_Certificate));
-    CB_TLS_Server_En_Known_Cert->setChecked(p.TLS_Server_Enable_Known_Cert);
-
-    Show_Octets(E_EtherNetIP_IP, p.EtherNetIP_IP);
-    Show_Octets(E_EtherNetIP_SM, p.EtherNetIP_SM);
-    Show_Octets(E_EtherNetIP_GAT, p.EtherNetIP_GAT);
-    CB_EtherNetIP_GAT->setChecked(p.EtherNetIP_EN_GAT);
-    E_EtherNetIP_NByte_In->setText(Q(p.EtherNetIP_NB_Input));
-    E_EtherNetIP_NByte_Out->setText(Q(p.EtherNetIP_NB_Output));
-
-    E_NTP_Server_URL->setText(Q(p.NTP_Server_URL));
-    E_NTP_Poll_Time->setText(Q(p.NTP_Poll_Time));
+    For_Each_Field(*this, Overloaded{
+        [&p](QLineEdit* edit, std::string ParGen::*member) { edit->setText(Q(p.*member)); },
+        [&p](LongTextEdit* edit, std::string ParGen::*member) { edit->setValue(Q(p.*member)); },
+        [&p](QCheckBox* box, bool ParGen::*member) { box->setChecked(p.*member); },
+        [&p](const OctetEdits& edits, Octets ParGen::*member) {
+            for (size_t i = 0; i < edits.size(); ++i) edits[i]->setText(Q((p.*member)[i]));
+        },
+    });
 }
 
 }  // namespace cs
