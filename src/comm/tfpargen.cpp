@@ -299,6 +299,14 @@ void TFParGen::Btn_CancelClick() {
     reject();
 }
 
+void TFParGen::keyPressEvent(QKeyEvent* event) {
+    // Esc is the Cancel button, with its question; only the close box discards without asking.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        Btn_CancelClick();
+    else
+        QDialog::keyPressEvent(event);
+}
+
 void TFParGen::On_Change() { Is_Change = true; }
 
 void TFParGen::On_Click(QCheckBox* box) {

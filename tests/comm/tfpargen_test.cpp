@@ -269,6 +269,16 @@ TEST_F(TFParGenWindow, CloseBoxDiscardsWithoutAsking) {
     EXPECT_FALSE(std::filesystem::exists(state.Files.ParGen));
 }
 
+TEST_F(TFParGenWindow, EscapeIsCancelWithItsQuestion) {
+    Show();
+    window->E_NTP_Server_URL->setText(QStringLiteral("x"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window->E_NTP_Server_URL, &escape);
+    EXPECT_EQ(Dialogs::shownTexts(), QStringList{Text(state, 441)});
+    EXPECT_EQ(rejected, 0);
+    EXPECT_TRUE(window->isVisible());
+}
+
 // --- layout -------------------------------------------------------------------------------------
 
 TEST_F(TFParGenWindow, WindowPanelsAndGrid) {
