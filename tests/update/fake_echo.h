@@ -21,6 +21,17 @@ public:
     int pauses = 0;
 };
 
+// Hands a window the test's clock while the test keeps it.
+class ClockRef final : public PingClock {
+public:
+    explicit ClockRef(FakeClock& clock) : clock_(clock) {}
+    int64_t Now_Ms() override { return clock_.Now_Ms(); }
+    void Pause_10_Ms() override { clock_.Pause_10_Ms(); }
+
+private:
+    FakeClock& clock_;
+};
+
 // What one request does: how long it takes on the fake clock and how it ends.
 struct EchoStep {
     enum class Kind { Reply, Timeout, NoReport, Error };
