@@ -1,8 +1,6 @@
 #include "tables/table_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "foundation/atomic_file.h"
 #include "foundation/user_error.h"
@@ -228,14 +226,13 @@ TEST(TableFile, WriteReplacesTheFileAndAFailureLeavesTheOldOne) {
     Set_Write_Limit_For_Tests(-1);
     EXPECT_EQ(test::Read_File(file), saved);
 
-    ::chmod(dir.path().c_str(), 0555);
     try {
-        Write_Table(table, file);
-        if (::geteuid() != 0) FAIL() << "no error";
+        Write_Table(table, dir / "gone" / "TLS_Known_Cert.xml");
+        FAIL() << "no error";
     } catch (const UserError& error) {
         EXPECT_NE(std::string(error.what()).find("Cannot write"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos);
     }
-    ::chmod(dir.path().c_str(), 0755);
 }
 
 TEST(TableFile, SectionsAreWrittenInGridOrderAndFoundByName) {

@@ -1,0 +1,164 @@
+#include "tables/grid_view.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <algorithm>
+
+#include "foundation/qt/qt_text.h"
+#include "tables/grid_delegates.h"
+#include "tables/grid_model.h"
+
+namespace cs {
+namespace {
+
+// Height of a row in grids whose schema does not fix one.
+constexpr int kStandardRowHeight = 22;
+
+}  // namespace
+
+GridView::GridView(GridModel& model, GridEvents& events, QWidget* parent)
+    : QTableView(parent), model_(model), events_(events) {
+    setObjectName(Q(model.Grid().Schema().name));
+    setModel(&model);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setWordWrap(true);
+
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsClickable(false);  // a click on a title selects nothing
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    // Fitting a column on a double click is the auto-size option's business, border or title alike.
+    disconnect(header, &QHeaderView::sectionHandleDoubleClicked, this, nullptr);
+    connect(header, &QHeaderView::sectionHandleDoubleClicked, this, [this](int col) { events_.DblClickCell(0, col); });
+    connect(header, &QHeaderView::sectionDoubleClicked, this, [this](int col) { events_.DblClickCell(0, col); });
+
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { events_.ClickCell(section + 1, 0); });
+    connect(this, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { events_.ClickCell(index.row() + 1, index.column()); });
+    connect(this, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { events_.DblClickCell(index.row() + 1, index.column()); });
+
+    Install_Delegates();
+    corner_ = findChild<QAbstractButton*>();
+    if (corner_) {
+        corner_->installEventFilter(this);
+        connect(&model, &QAbstractItemModel::headerDataChanged, corner_, qOverload<>(&QWidget::update));
+    }
+    Apply_Layout();
+}
+
+void GridView::Install_Delegates() {
+    auto* text = new GridDelegate(*this);
+    auto* pick = new ListDelegate(*this, false);
+    auto* editableList = new ListDelegate(*this, true);
+    auto* checkBox = new CheckBoxDelegate(*this);
+    auto* multiLine = new MultiLineDelegate(*this);
+    const GridData& grid = model_.Grid();
+    for (int col = 1; col < grid.Column_Count(); ++col) {
+        switch (grid.Column(col).kind) {
+        case CellKind::PickList: setItemDelegateForColumn(col, pick); break;
+        case CellKind::EditableList: setItemDelegateForColumn(col, editableList); break;
+        case CellKind::CheckText:
+        case CellKind::CheckState: setItemDelegateForColumn(col, checkBox); break;
+        case CellKind::MultiLineText: setItemDelegateForColumn(col, multiLine); break;
+        case CellKind::Text:
+        case CellKind::RowNumber: setItemDelegateForColumn(col, text); break;
+        }
+    }
+}
+
+void GridView::Apply_Layout() {
+    const GridData& grid = model_.Grid();
+    const GridSchema& schema = grid.Schema();
+    // Column 0 is shown by the vertical header, which stays in place when the grid scrolls sideways.
+    setColumnHidden(0, true);
+    verticalHeader()->setFixedWidth(schema.columns.front().width);
+    for (int col = 1; col < grid.Column_Count(); ++col) setColumnWidth(col, grid.Column(col).width);
+    Show_Hidden_Columns();
+    if (schema.rowHeight > 0) {
+        verticalHeader()->setMinimumSectionSize(std::min(schema.rowHeight, kStandardRowHeight));
+        verticalHeader()->setDefaultSectionSize(schema.rowHeight);
+        verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    } else {
+        verticalHeader()->setMinimumSectionSize(kStandardRowHeight);
+        verticalHeader()->setDefaultSectionSize(kStandardRowHeight);
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    }
+}
+
+void GridView::Show_Hidden_Columns() {
+    const GridData& grid = model_.Grid();
+    for (int col = 1; col < grid.Column_Count(); ++col) setColumnHidden(col, grid.Hidden(col));
+}
+
+int GridView::Current_Row() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 1;
+}
+
+int GridView::Current_Column() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : First_Shown_Column();
+}
+
+int GridView::First_Shown_Column() const {
+    for (int col = 1; col < model_.columnCount(); ++col)
+        if (!isColumnHidden(col)) return col;
+    return 1;
+}
+
+void GridView::Set_Current_Cell(int row, int col) { setCurrentIndex(model_.Cell_Index(row, col)); }
+
+void GridView::Select_Row(int row) { selectRow(row - 1); }
+
+void GridView::Fit_Column(int col) { resizeColumnToContents(col); }
+
+void GridView::Commit_Edit() {
+    if (state() != QAbstractItemView::EditingState) return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void GridView::Discard_Edit() {
+    if (state() != QAbstractItemView::EditingState) return;
+    if (QWidget* editor = indexWidget(currentIndex())) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+QString GridView::Corner_Title() const { return model_.Titles().value(0); }
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    if (events_.KeyPress(event->key())) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == corner_ && event->type() == QEvent::Paint) return Paint_Corner(corner_);
+    return QTableView::eventFilter(watched, event);
+}
+
+bool GridView::Paint_Corner(QWidget* corner) {
+    // The corner is the title cell of the row-number column.
+    QPainter painter(corner);
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.rect = corner->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = Corner_Title();
+    option.textAlignment = Qt::AlignCenter;
+    style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+    return true;
+}
+
+}  // namespace cs

@@ -1,0 +1,62 @@
+#pragma once
+#include <QTableView>
+
+namespace cs {
+
+class GridModel;
+
+// What a grid passes on to its window; rows from 1, row 0 and column 0 being the fixed header row and
+// row-number column.
+class GridEvents {
+public:
+    virtual ~GridEvents() = default;
+    // A key typed in the grid or in a cell editor; true when the window took it.
+    virtual bool KeyPress(int key) = 0;
+    virtual void ClickCell(int row, int col) = 0;
+    virtual void DblClickCell(int row, int col) = 0;
+    virtual void ComboChange(int row, int col, int itemIndex) = 0;
+};
+
+// One table grid: a QTableView over a GridModel, with the schema's column widths, colours and editors, the
+// header row on top and the row numbers in a fixed column at the left (the vertical header, titled in the
+// corner). Cells are painted from the model, so a grid of thousands of rows opens at once.
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    GridView(GridModel& model, GridEvents& events, QWidget* parent = nullptr);
+
+    GridModel& Model() { return model_; }
+    GridEvents& Events() { return events_; }
+
+    // Row and column of the focused cell (row 1, first shown column when none is focused yet).
+    int Current_Row() const;
+    int Current_Column() const;
+    int First_Shown_Column() const;
+    void Set_Current_Cell(int row, int col);
+    void Select_Row(int row);
+    void Fit_Column(int col);
+    // Widths, hidden columns and row heights from the schema, once at creation.
+    void Apply_Layout();
+    // The grid's hidden columns, as the window last set them.
+    void Show_Hidden_Columns();
+    // Ends an open cell editor, keeping what was typed, so the buttons act on the edited text.
+    void Commit_Edit();
+    // Ends an open cell editor, dropping what was typed (the table is about to be read again).
+    void Discard_Edit();
+    // The title shown in the corner above the row numbers.
+    QString Corner_Title() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Install_Delegates();
+    bool Paint_Corner(QWidget* corner);
+
+    GridModel& model_;
+    GridEvents& events_;
+    QWidget* corner_ = nullptr;
+};
+
+}  // namespace cs

@@ -1,0 +1,230 @@
+#include "tables/table_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "foundation/qt/dialogs.h"
+#include "foundation/qt/qt_text.h"
+#include "foundation/qt/window_style.h"
+#include "foundation/user_error.h"
+#include "tables/grid_model.h"
+#include "tables/row_operations.h"
+#include "tables/table_file.h"
+
+namespace cs {
+namespace {
+
+constexpr int kTitleHeight = 64;
+constexpr int kButtonBandHeight = 40;
+constexpr int kButtonWidth = 100;
+constexpr int kButtonHeight = 28;
+constexpr int kButtonGap = 6;
+
+const char* const kButtonNames[] = {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"};
+
+}  // namespace
+
+TableWindow::TableWindow(SharedState& state, TableWindowConfig config, QWidget* parent)
+    : QDialog(parent), state_(state), config_(std::move(config)), data_(config_.schema) {
+    setFixedSize(config_.clientWidth, config_.clientHeight);
+    Apply_Window_Style(this);
+    Make_Title_Panel(this, kTitleHeight, L_SW_Code, L_SW_Desc);
+    Create_Grids(kTitleHeight, config_.clientHeight - kTitleHeight - kButtonBandHeight);
+    Create_Buttons(config_.clientHeight - kButtonBandHeight);
+    Set_Lang();
+}
+
+TableWindow::~TableWindow() = default;
+
+void TableWindow::Create_Grids(int top, int height) {
+    const bool onPages = data_.grids.size() > 1 || !data_.schema->grids.front().page.empty();
+    QWidget* area = this;
+    if (onPages) {
+        pages_ = new QTabWidget(this);
+        pages_->setObjectName(QStringLiteral("PageControl1"));
+        pages_->setGeometry(0, top, width(), height);
+    }
+    for (size_t i = 0; i < data_.grids.size(); ++i) {
+        auto* model = new GridModel(data_.Grid(i));
+        if (onPages) {
+            area = new QWidget;
+            area->setObjectName(Q(data_.Grid(i).Schema().page));
+            auto* layout = new QVBoxLayout(area);
+            layout->setContentsMargins(0, 0, 0, 0);
+            pages_->addTab(area, QString());
+        }
+        auto* view = new GridView(*model, *this, area);
+        model->setParent(view);
+        if (onPages)
+            area->layout()->addWidget(view);
+        else
+            view->setGeometry(0, top, width(), height);
+        models_.push_back(model);
+        views_.push_back(view);
+    }
+}
+
+void TableWindow::Create_Buttons(int top) {
+    auto* band = new QWidget(this);
+    band->setObjectName(QStringLiteral("P_Button"));
+    band->setGeometry(0, top, width(), kButtonBandHeight);
+    for (int i = 0; i < 6; ++i) {
+        auto* button = new QPushButton(band);
+        button->setObjectName(QString::fromLatin1(kButtonNames[i]));
+        button->setGeometry(8 + i * (kButtonWidth + kButtonGap), (kButtonBandHeight - kButtonHeight) / 2,
+                            kButtonWidth, kButtonHeight);
+        // Enter belongs to the grid: no button is pressed by it.
+        button->setAutoDefault(false);
+        buttons_.push_back(button);
+    }
+    connect(buttons_[0], &QPushButton::clicked, this, &TableWindow::Btn_OKClick);
+    connect(buttons_[1], &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons_[2], &QPushButton::clicked, this, &TableWindow::Btn_DelRowClick);
+    connect(buttons_[3], &QPushButton::clicked, this, &TableWindow::Btn_InsRowClick);
+    connect(buttons_[4], &QPushButton::clicked, this, &TableWindow::Btn_CopyRowClick);
+    connect(buttons_[5], &QPushButton::clicked, this, &TableWindow::Btn_PasteRowClick);
+}
+
+void TableWindow::Set_Lang() {
+    setWindowTitle(Text(state_, config_.caption));
+    L_SW_Desc->setText(Text(state_, config_.description));
+    for (int i = 0; i < 6; ++i) {
+        buttons_[i]->setText(Text(state_, config_.firstButtonCaption + i));
+        buttons_[i]->setToolTip(Text(state_, config_.firstButtonHint + i));
+    }
+    for (size_t i = 0; i < data_.grids.size(); ++i) {
+        const GridSchema& grid = data_.Grid(i).Schema();
+        QStringList titles;
+        for (const ColumnSchema& column : grid.columns)
+            titles << (column.header == kNoText ? QString() : Text(state_, column.header));
+        models_[i]->Set_Header_Texts(titles, Make_Hint_List(grid, state_.Text_Table));
+        if (pages_) pages_->setTabText(static_cast<int>(i), Text(state_, grid.pageCaption));
+    }
+}
+
+void TableWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) FormShow();
+    QDialog::showEvent(event);
+}
+
+void TableWindow::FormShow() {
+    for (GridView* view : views_) view->Discard_Edit();
+    Prepare_Show();
+    std::optional<std::string> failure;
+    try {
+        Read_Table(data_, Table_File());
+    } catch (const UserError& error) {
+        failure = error.what();  // the table stays as reset
+    }
+    for (size_t i = 0; i < views_.size(); ++i) {
+        models_[i]->Content_Reset();
+        views_[i]->Show_Hidden_Columns();
+        views_[i]->Set_Current_Cell(1, views_[i]->First_Shown_Column());
+    }
+    if (pages_) pages_->setCurrentIndex(0);
+    if (failure) Dialogs::Show_Error(this, Q(*failure));
+}
+
+bool TableWindow::Controllo_dati() {
+    if (const std::optional<Message> failure = Check(data_)) {
+        Dialogs::Show_Error(this, Render(state_, *failure));
+        return false;
+    }
+    return true;
+}
+
+void TableWindow::Btn_OKClick() {
+    for (GridView* view : views_) view->Commit_Edit();
+    if (!Controllo_dati()) return;
+    try {
+        Write_Table(data_, Table_File());
+    } catch (const UserError& error) {
+        Dialogs::Show_Error(this, QString::fromUtf8(error.what()));  // the window stays open with the edits
+        return;
+    }
+    accept();
+}
+
+void TableWindow::Btn_DelRowClick() {
+    GridView& view = Active_View();
+    view.Commit_Edit();
+    const int row = view.Current_Row();
+    if (!Dialogs::Ask(this, Render(state_, Delete_Confirmation(*data_.schema, row)))) return;
+    Delete_Row(data_.Grid(Active_Grid()), row);
+    view.Model().Cells_Changed();
+}
+
+void TableWindow::Btn_InsRowClick() {
+    GridView& view = Active_View();
+    view.Commit_Edit();
+    Insert_Row(data_.Grid(Active_Grid()), view.Current_Row());
+    view.Model().Cells_Changed();
+}
+
+void TableWindow::Btn_CopyRowClick() {
+    GridView& view = Active_View();
+    view.Commit_Edit();
+    Copy_Row(data_, Active_Grid(), view.Current_Row(), state_.Row_Clipboard);
+}
+
+void TableWindow::Btn_PasteRowClick() {
+    GridView& view = Active_View();
+    view.Commit_Edit();
+    GridData& grid = data_.Grid(Active_Grid());
+    const int row = view.Current_Row();
+    const PasteCheck check = Check_Paste(grid, row, state_.Row_Clipboard);
+    if (check.refusal) {
+        Dialogs::Show_Error(this, Render(state_, *check.refusal));
+        return;
+    }
+    if (check.askOverwrite && !Dialogs::Ask(this, Render(state_, Overwrite_Question()))) return;
+    Paste_Row(grid, row, state_.Row_Clipboard);
+    view.Model().Cells_Changed();
+}
+
+void TableWindow::ClickCell(int row, int col) {
+    if (col == 0 && row >= 1) Active_View().Select_Row(row);
+}
+
+void TableWindow::DblClickCell(int row, int col) {
+    if (state_.Double_Click_Auto_Size && row == 0 && col >= 1) Active_View().Fit_Column(col);
+}
+
+bool TableWindow::KeyPress(int key) {
+    if (!state_.Enable_Jump_Field_Tables || (key != Qt::Key_Return && key != Qt::Key_Enter)) return false;
+    GridView& view = Active_View();
+    const QModelIndex current = view.currentIndex();
+    if (current.isValid())
+        if (const auto target = Enter_Jump_Target(data_.Grid(Active_Grid()), current.row() + 1, current.column()))
+            view.Set_Current_Cell(target->row, target->col);
+    return true;  // Enter is swallowed wherever it was typed
+}
+
+QString TableWindow::GridHint(int row, int col) const { return Q(Header_Hint(Hint_List(Active_Grid()), row, col)); }
+
+void TableWindow::ComboChange(int row, int col, int itemIndex) {
+    Record_Combo_Choice(data_.Grid(Active_Grid()), row, col, itemIndex);
+}
+
+size_t TableWindow::Active_Grid() const { return pages_ ? static_cast<size_t>(std::max(0, pages_->currentIndex())) : 0; }
+
+void TableWindow::Set_Active_Grid(size_t grid) {
+    if (pages_) pages_->setCurrentIndex(static_cast<int>(grid));
+}
+
+const std::vector<std::string>& TableWindow::Hint_List(size_t grid) const { return models_.at(grid)->Hint_List(); }
+
+void TableWindow::Grid_Changed(size_t grid) {
+    models_.at(grid)->Content_Reset();
+    views_.at(grid)->Show_Hidden_Columns();
+}
+
+void TableWindow::Set_Column_Hidden(size_t grid, int col, bool hidden) {
+    data_.Grid(grid).Set_Hidden(col, hidden);
+    views_.at(grid)->Show_Hidden_Columns();
+}
+
+}  // namespace cs

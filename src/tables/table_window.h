@@ -1,0 +1,102 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/message.h"
+#include "foundation/qt/lang_window.h"
+#include "foundation/shared_state.h"
+#include "tables/grid_view.h"
+#include "tables/table_data.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace cs {
+
+class GridModel;
+
+// What a concrete table window sets: its table, its file and its texts.
+struct TableWindowConfig {
+    TableSchema schema;
+    std::filesystem::path ProjectFiles::*file = nullptr;  // the table's file among the project's files
+    int caption = kNoText;              // window caption
+    int description = kNoText;          // L_SW_Desc
+    int firstButtonCaption = kNoText;   // six in a row: OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row
+    int firstButtonHint = kNoText;      // their hints, in the same order
+    int clientWidth = 0;
+    int clientHeight = 0;
+};
+
+// The table window every table of the configurator uses: the title band P_Title, one grid (or one grid
+// per tab page of PageControl1) and the button band P_Button. A concrete window gives its configuration
+// and its check (Check); the handlers below are the window's own, acting on the grid of the active page.
+class TableWindow : public QDialog, public LangWindow, public GridEvents {
+    Q_OBJECT
+public:
+    TableWindow(SharedState& state, TableWindowConfig config, QWidget* parent = nullptr);
+    ~TableWindow() override;
+
+    // Reset and read the table's file, clear the copied-row flags. Called at each showing.
+    void FormShow();
+    void Set_Lang() override;
+    // Runs the table's check; shows its first failure. True when the table may be saved.
+    bool Controllo_dati();
+
+    void Btn_OKClick();
+    void Btn_DelRowClick();
+    void Btn_InsRowClick();
+    void Btn_CopyRowClick();
+    void Btn_PasteRowClick();
+
+    // Grid handlers, on the active grid (rows from 1; row 0 is the header row, column 0 the row numbers).
+    void ClickCell(int row, int col) override;
+    void DblClickCell(int row, int col) override;
+    bool KeyPress(int key) override;
+    QString GridHint(int row, int col) const;
+    void ComboChange(int row, int col, int itemIndex) override;
+
+    TableData& Data() { return data_; }
+    GridModel& Model(size_t grid = 0) { return *models_.at(grid); }
+    GridView& View(size_t grid = 0) { return *views_.at(grid); }
+    size_t Active_Grid() const;
+    void Set_Active_Grid(size_t grid);
+    GridView& Active_View() { return View(Active_Grid()); }
+    // The hint list of a grid: one text per column from 1, refilled by Set_Lang.
+    const std::vector<std::string>& Hint_List(size_t grid = 0) const;
+
+    // For code that changes a grid directly: shows the new content, the columns' new visibility.
+    void Grid_Changed(size_t grid);
+    void Set_Column_Hidden(size_t grid, int col, bool hidden);
+
+    std::filesystem::path Table_File() const { return state_.Files.*config_.file; }
+
+protected:
+    // Runs at each showing before the file is read: fields, lists and columns that depend on it.
+    virtual void Prepare_Show() {}
+    // The table's validation: the first failure, or nothing when the table may be saved.
+    virtual std::optional<Message> Check(const TableData&) const { return std::nullopt; }
+
+    void showEvent(QShowEvent* event) override;
+
+    SharedState& state_;
+
+private:
+    void Create_Grids(int top, int height);
+    void Create_Buttons(int top);
+
+    TableWindowConfig config_;
+    TableData data_;
+    std::vector<GridModel*> models_;  // each owned by its view
+    std::vector<GridView*> views_;
+    QTabWidget* pages_ = nullptr;
+    QLabel* L_SW_Code = nullptr;
+    QLabel* L_SW_Desc = nullptr;
+    std::vector<QPushButton*> buttons_;
+};
+
+}  // namespace cs
