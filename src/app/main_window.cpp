@@ -132,6 +132,7 @@ void TFMontavoreFirmWare::Create_Controls() {
     LL_Update->setTextFormat(Qt::RichText);
     LL_Update->setOpenExternalLinks(false);
     LL_Update->hide();
+    connect(LL_Update, &QLabel::linkActivated, this, &TFMontavoreFirmWare::LL_UpdateLinkClick);
 
     Shape2 = new QFrame(this);
     Shape2->setObjectName(QStringLiteral("Shape2"));

@@ -32,6 +32,7 @@ public:
     bool Save_Setting(bool quiet = false);
     void Update_Device();
     void Timer_UpdateTimer();
+    void LL_UpdateLinkClick(const QString& link);
     void L_KorvalenClick();
     // Enables the update check timer exactly when both internet options are set.
     void Set_Update_Timer();

@@ -1,9 +1,14 @@
 // Step 5 and the periodic check for a newer configurator.
 #include "app/main_window.h"
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QTimer>
+#include <QUrl>
 
+#include "app/tfsoftoptions.h"
+#include "app/version_check.h"
+#include "app/version_request.h"
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/qt_text.h"
 #include "foundation/user_error.h"
@@ -25,9 +30,19 @@ void TFMontavoreFirmWare::Update_Device() {
 
 void TFMontavoreFirmWare::Timer_UpdateTimer() {
     Timer_Update->stop();
-    LL_Update->hide();
+    // The answer arrives later and is shown then; the window stays responsive meanwhile.
+    windows_.Soft_Options().Check_Version(LL_Update, [this](bool newer) {
+        if (newer) {
+            LL_Update->setText(Q(Download_Link_Html(U(Vendor_Site()), state_.Text_Table[19])));
+            LL_Update->show();
+        } else {
+            LL_Update->hide();
+        }
+    });
     Timer_Update->setInterval(7200000);
     Timer_Update->start();
 }
+
+void TFMontavoreFirmWare::LL_UpdateLinkClick(const QString& link) { QDesktopServices::openUrl(QUrl(link)); }
 
 }  // namespace cs

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "app/main_window.h"
+#include "app/tfabout.h"
 #include "app/tfnew_project.h"
 #include "app/tfopenconf.h"
 #include "comm/tfpargen.h"
+#include "update/tfboot.h"
+#include "app/tfsoftoptions.h"
 
 namespace cs {
 
@@ -13,10 +17,31 @@ WindowSet::WindowSet(SharedState& state, QWidget* owner) : state_(state), owner_
 TFNew_Project& WindowSet::New_Project() { return Lazy(newProject_, kNewProject); }
 TFOpenConf& WindowSet::Open_Conf() { return Lazy(openConf_, kOpenConf); }
 TFParGen& WindowSet::Par_Gen() { return Lazy(parGen_, kParGen); }
+TFBoot& WindowSet::Boot() { return Lazy(boot_, kBoot); }
 
-void WindowSet::Show_About() {}
+TFSoftOptions& WindowSet::Soft_Options() {
+    const bool created = softOptions_ != nullptr;
+    TFSoftOptions& window = Lazy(softOptions_, kSoftOptions);
+    if (!created) {
+        // A language chosen there switches every window at once, the main window first.
+        window.Set_Change_Language([this] {
+            if (auto* main = qobject_cast<TFMontavoreFirmWare*>(owner_))
+                main->Change_Language();
+            else
+                Change_Language();
+        });
+    }
+    return window;
+}
 
-bool WindowSet::Show_SoftOptions() { return false; }
+TFAbout& WindowSet::About() {
+    if (!about_) about_ = new TFAbout(state_, owner_);
+    return *about_;
+}
+
+void WindowSet::Show_About() { About().exec(); }
+
+bool WindowSet::Show_SoftOptions() { return Soft_Options().exec() == QDialog::Accepted; }
 
 void WindowSet::Show_ParGen() { Par_Gen().exec(); }
 
@@ -24,7 +49,11 @@ void WindowSet::Show_IEC61850_Variables() {}
 
 void WindowSet::Show_TLS_Known_Cert() {}
 
-void WindowSet::Show_Boot() {}
+// Step 5 always updates over Ethernet.
+void WindowSet::Show_Boot() {
+    Boot().Form_Type = 1;
+    Boot().exec();
+}
 
 void WindowSet::Show_Family(FamilyWindow) {}
 

@@ -8,9 +8,12 @@
 
 namespace cs {
 
+class TFAbout;
 class TFNew_Project;
 class TFOpenConf;
 class TFParGen;
+class TFBoot;
+class TFSoftOptions;
 
 // The hidden family buttons of the main window and the windows they show.
 enum class FamilyWindow {
@@ -29,6 +32,9 @@ public:
     TFNew_Project& New_Project();
     TFOpenConf& Open_Conf();
     TFParGen& Par_Gen();
+    TFBoot& Boot();
+    TFSoftOptions& Soft_Options();
+    TFAbout& About();
 
     void Show_About();
     bool Show_SoftOptions();  // true when the options were confirmed with OK
@@ -61,6 +67,9 @@ private:
     TFNew_Project* newProject_ = nullptr;
     TFOpenConf* openConf_ = nullptr;
     TFParGen* parGen_ = nullptr;
+    TFBoot* boot_ = nullptr;
+    TFSoftOptions* softOptions_ = nullptr;
+    TFAbout* about_ = nullptr;  // not translated: outside Change_Language
 };
 
 }  // namespace cs
