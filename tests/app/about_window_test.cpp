@@ -1,0 +1,52 @@
+#include "app/tfabout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "app/version_request.h"
+#include "support/temp_dir.h"
+
+namespace cs {
+namespace {
+
+TEST(AboutWindow, FixedTextsUntranslated) {
+    test::TempDir dir;
+    SharedState state;
+    TFMontavoreFirmWare main(state, dir.path());
+    TFAbout& about = main.Windows().About();
+    about.FormShow();
+    EXPECT_EQ(about.windowTitle(), "About...");
+    EXPECT_EQ(about.size(), QSize(425, 148));
+    const struct { QLabel* label; const char* text; } labels[] = {
+        {about.Label1, "Software Montavor "}, {about.Label2, "IEC61850 Server / EtherNet/IP - Converter"},
+        {about.Label6, "Software Code : "},   {about.Label9, "CS40518"},
+        {about.Label3, "Version :"},          {about.Label10, "1.000"},
+        {about.Label8, "Document Code :"},    {about.Label12, "UM40518"},
+    };
+    for (const auto& l : labels) EXPECT_EQ(l.label->text(), l.text) << l.label->objectName().toStdString();
+    EXPECT_EQ(about.Label4->text(), QUrl(Vendor_Site()).host());
+    EXPECT_EQ(about.Btn_OK->text(), "OK");
+    EXPECT_FALSE(about.Image2->pixmap().isNull());
+
+    // A language switch leaves it as it is.
+    state.Text_Table.Set(12, "Informazioni");
+    main.Change_Language();
+    EXPECT_EQ(about.Label1->text(), "Software Montavor ");
+}
+
+TEST(AboutWindow, TFAboutScreenshot) {
+    const QString folder = QString::fromLocal8Bit(qgetenv("CS_SCREENSHOT_DIR"));
+    if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
+    SharedState state;
+    TFAbout about(state);
+    about.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(about.grab().save(folder + "/tfabout.png"));
+}
+
+}  // namespace
+}  // namespace cs
