@@ -17,9 +17,7 @@ int Run_Validate(CliContext& context, const std::vector<std::string>& args) {
     const std::filesystem::path project = args[0];
     std::error_code error;
     if (!std::filesystem::is_directory(project, error)) {
-        context.err << project.string() << ": "
-                    << (std::filesystem::exists(project, error) ? "Not a directory" : "No such file or directory")
-                    << "\n";
+        context.err << "No project folder " << project.string() << "\n";
         return kExitBadInput;
     }
     const ProjectFiles files = Make_Project_Files(project);

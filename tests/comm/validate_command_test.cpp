@@ -39,7 +39,7 @@ TEST(ValidateCommand, UnreadableInputExitsWith2) {
 
     result = test::Run_Cli({"validate", (project / "missing").string()});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("No such file or directory"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err, "No project folder " + (project / "missing").string() + "\n");
     EXPECT_EQ(test::Run_Cli({"validate"}).exitCode, 2);
 }
 
