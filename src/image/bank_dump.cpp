@@ -35,7 +35,8 @@ std::string Byte_List(const Bytes& image, size_t offset, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         char byte[4];
         std::snprintf(byte, sizeof byte, "%02X", image[offset + i]);
-        text += (i ? " " : "") + std::string(byte);
+        if (i > 0) text += ' ';
+        text += byte;
     }
     return text;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <stdexcept>
 
 #include "foundation/text_codec.h"
 
@@ -27,7 +29,8 @@ void put_ip(Bytes& image, size_t offset, const IPv4& address) {
 
 void put_text(Bytes& image, size_t offset, std::string_view text, size_t width) {
     const size_t count = std::min(text.size(), width);
-    for (size_t i = 0; i < count; ++i) put_u8(image, offset + i, static_cast<uint8_t>(text[i]));
+    if (offset > image.size() || count > image.size() - offset) throw std::out_of_range("text beyond the image");
+    std::copy_n(text.data(), count, image.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 uint16_t get_u16(const Bytes& image, size_t offset) {

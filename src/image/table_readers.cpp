@@ -25,11 +25,11 @@ uint32_t Whole_Number(const pugi::xml_node& row, const char* name) {
 
 bool Is_Yes(const pugi::xml_node& row, const char* name) { return Attribute_Text(row, name) == "Y"; }
 
-float Multiplication_Factor(const std::optional<std::string>& text) {
+float Multiplication_Factor(const std::optional<std::string>& text, char separator) {
     const std::string factor = Upper_Trimmed(text);
     float value = 1.0f;
     if (!text || factor == "NONE") return value;
-    Convert_Real(factor, Get_Decimal_Separator(), value);  // on failure value is 1.0
+    Convert_Real(factor, separator, value);  // on failure value is 1.0
     return value;
 }
 
@@ -45,7 +45,7 @@ void For_Each_Row(const std::filesystem::path& file, Visit visit) {
 
 }  // namespace
 
-TIEC61850_Var Read_Variable_Row(const pugi::xml_node& row) {
+TIEC61850_Var Read_Variable_Row(const pugi::xml_node& row, char separator) {
     TIEC61850_Var var;
     var.Name = One_Byte_Text(Attribute_Text(row, "Name").value_or(""));
     const std::string type = Upper_Trimmed(Attribute_Text(row, "Type").value_or("INT"));
@@ -56,14 +56,18 @@ TIEC61850_Var Read_Variable_Row(const pugi::xml_node& row) {
     var.Start_Bit = Whole_Number(row, "StartBit");
     const std::string conversion = Upper_Trimmed(Attribute_Text(row, "Conversion"));
     var.Operation = conversion == "INT TO FLOAT" ? 1 : conversion == "FLOAT TO INT" ? 2 : 0;
-    var.Multiplication_Factor = Multiplication_Factor(Attribute_Text(row, "MultiplicationFactor"));
+    var.Multiplication_Factor = Multiplication_Factor(Attribute_Text(row, "MultiplicationFactor"), separator);
     var.Options = static_cast<uint16_t>((Is_Yes(row, "Swap") ? 1 : 0) | (Is_Yes(row, "SwapWord") ? 2 : 0));
     return var;
 }
 
 void Read_IEC61850_Variables(const std::filesystem::path& file, TIEC61850& block) {
+    // Asking the system for the decimal mark is slow, and its answer does not change within a read.
+    std::optional<char> separator;
     For_Each_Row(file, [&](const pugi::xml_node& row) {
-        if (Is_Yes(row, "Enable")) block.Variables.push_back(Read_Variable_Row(row));
+        if (!Is_Yes(row, "Enable")) return;
+        if (!separator) separator = Get_Decimal_Separator();
+        block.Variables.push_back(Read_Variable_Row(row, *separator));
     });
     block.Var_Number = static_cast<uint32_t>(block.Variables.size());
 }

@@ -197,11 +197,11 @@ TEST(IEC61850Block, OnlyRowsEnabledWithExactlyYAreCompiled) {
     EXPECT_EQ(get_u32(block, 34), 1u);
 }
 
-// One row of the variable table as the compiler reads it.
-TIEC61850_Var Read_Row(const std::string& attributes) {
+// One row of the variable table as the compiler reads it, with either decimal mark of the system.
+TIEC61850_Var Read_Row(const std::string& attributes, char separator = ',') {
     pugi::xml_document doc;
     Load_Xml_Text(doc, Row(attributes), "row");
-    return Read_Variable_Row(Root_Node(doc));
+    return Read_Variable_Row(Root_Node(doc), separator);
 }
 
 TEST(IEC61850Block, VariableTypeAndLength) {
@@ -267,10 +267,12 @@ TEST(IEC61850Block, MultiplicationFactor) {
         {"None", 1.0f}, {"none", 1.0f}, {" NONE ", 1.0f}, {"1,5", 1.5f},   {"1.5", 1.5f},     {"abc", 1.0f},
         {"", 1.0f},     {std::nullopt, 1.0f}, {"-2.25", -2.25f}, {"1,000.5", 1.0f}, {" 0,1 ", 0.1f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.value_or("(missing)"));
-        const TIEC61850_Var var = Read_Row(c.text ? "MultiplicationFactor=\"" + *c.text + "\"" : "");
-        EXPECT_EQ(var.Multiplication_Factor, c.value);
+    for (const char separator : {',', '.'}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text.value_or("(missing)") + " with the system's mark " + separator);
+            const TIEC61850_Var var = Read_Row(c.text ? "MultiplicationFactor=\"" + *c.text + "\"" : "", separator);
+            EXPECT_EQ(var.Multiplication_Factor, c.value);
+        }
     }
 }
 
