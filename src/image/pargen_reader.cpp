@@ -53,7 +53,9 @@ constexpr IPv4 kNoGateway{255, 255, 255, 255};
 
 void Read_ParGen(const std::filesystem::path& file, TParam_Bank& bank1, std::string& ntpServerName,
                  TIEC61850& block) {
-    if (!std::filesystem::exists(file)) return;
+    // A missing file gives the defaults; one that cannot even be looked at is reported by the load.
+    std::error_code lookError;
+    if (!std::filesystem::exists(file, lookError) && !lookError) return;
     pugi::xml_document doc;
     Load_Xml_File(doc, file);
     const ParGenElements e(Root_Node(doc));

@@ -36,7 +36,9 @@ float Multiplication_Factor(const std::optional<std::string>& text, char separat
 // The root's child elements in document order; a missing file has none.
 template <typename Visit>
 void For_Each_Row(const std::filesystem::path& file, Visit visit) {
-    if (!std::filesystem::exists(file)) return;
+    // A missing file gives the defaults; one that cannot even be looked at is reported by the load.
+    std::error_code lookError;
+    if (!std::filesystem::exists(file, lookError) && !lookError) return;
     pugi::xml_document doc;
     Load_Xml_File(doc, file);
     for (const pugi::xml_node row : Root_Node(doc).children())

@@ -141,6 +141,13 @@ TEST(Banks, UnreadableProjectFileStopsTheCompile) {
     EXPECT_THROW(project.Compile(), UserError);
 }
 
+TEST(Banks, ProjectFileThatCannotBeLookedAtIsReportedNotTakenAsMissing) {
+    ImageProject project;
+    ProjectFiles files = project.Files();
+    files.ParGen = project.dir / std::string(300, 'x') / "ParGen.xml";  // a name the system refuses
+    EXPECT_THROW(Compile_Banks(files), UserError);
+}
+
 TEST(Banks, RefusedCompileLeavesThePreviousBankFiles) {
     ImageProject project;
     Update_Banks(project);
