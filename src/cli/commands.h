@@ -25,5 +25,6 @@ int Run_Texts(CliContext& context, const std::vector<std::string>& args);
 int Run_Validate(CliContext& context, const std::vector<std::string>& args);
 int Run_Compile(CliContext& context, const std::vector<std::string>& args);
 int Run_Dump(CliContext& context, const std::vector<std::string>& args);
+int Run_Update(CliContext& context, const std::vector<std::string>& args);
 
 }  // namespace cs::cli

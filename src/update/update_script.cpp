@@ -2,6 +2,7 @@
 #include "update/update_script.h"
 
 #include "foundation/xml_file.h"
+#include "image/banks.h"
 
 namespace cs {
 namespace {
@@ -56,10 +57,6 @@ std::string UpdateChoices::Device_Address() const {
 
 std::filesystem::path Firmware_Image_Path(const SharedState& state) { return state.Master_Path / "Img40518.sim"; }
 
-std::filesystem::path Bank_Path(const SharedState& state, int bank) {
-    return state.Project_Path / "bin" / ("bank" + std::to_string(bank) + ".bin");
-}
-
 std::filesystem::path Update_Script_Path(const SharedState& state) { return state.Prog_Path / "Ethernet_Update.xml"; }
 
 void Build_Update_Script(pugi::xml_document& doc, const SharedState& state, const UpdateChoices& choices) {
@@ -81,8 +78,8 @@ void Build_Update_Script(pugi::xml_document& doc, const SharedState& state, cons
     if (firmware)
         Add_Operation(operations, {Firmware_Image_Path(state), "0x8000", "1", "1"}, choices.readBack, !configuration);
     if (configuration) {
-        Add_Operation(operations, {Bank_Path(state, 1), "0x07000", "2", "0"}, choices.readBack, false);
-        Add_Operation(operations, {Bank_Path(state, 2), "0x80000", "2", "0"}, choices.readBack, true);
+        Add_Operation(operations, {Bank1_File(state.Project_Path), "0x07000", "2", "0"}, choices.readBack, false);
+        Add_Operation(operations, {Bank2_File(state.Project_Path), "0x80000", "2", "0"}, choices.readBack, true);
     }
 }
 

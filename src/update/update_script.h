@@ -27,9 +27,8 @@ struct UpdateChoices {
     std::string Device_Address() const;
 };
 
-// The files the updater transfers: the firmware image from MASTER and the two banks of the open project.
+// The firmware image the updater writes, from MASTER (the banks are those of image/banks.h).
 std::filesystem::path Firmware_Image_Path(const SharedState& state);
-std::filesystem::path Bank_Path(const SharedState& state, int bank);
 
 // The script the updater reads, beside the program.
 std::filesystem::path Update_Script_Path(const SharedState& state);

@@ -1,0 +1,168 @@
+// update PROJECT_DIR --ip ADDR [--option ...] [--no-read-back] [--dry-run]: step 5 without the window, for
+// updating many converters from a script. Compiles the banks, tests that the device answers, writes the
+// update script beside the program and runs the updater, with the update window's rules and messages.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "cli/commands.h"
+#include "foundation/helpers.h"
+#include "foundation/user_error.h"
+#include "image/banks.h"
+#include "update/icmp_echo_client.h"
+#include "update/send_ping.h"
+#include "update/start_program.h"
+#include "update/update_script.h"
+
+namespace cs::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: cs40518-cli update PROJECT_DIR --ip ADDR [--option firmware+configuration|firmware|configuration]"
+    " [--no-read-back] [--dry-run]\n";
+
+struct UpdateRequest {
+    std::filesystem::path project;
+    std::string address;
+    UpdateChoices choices;
+    bool dryRun = false;
+};
+
+std::optional<UpdateOption> Option_Named(const std::string& name) {
+    if (name == "firmware+configuration") return UpdateOption::FirmwareAndConfiguration;
+    if (name == "firmware") return UpdateOption::Firmware;
+    if (name == "configuration") return UpdateOption::Configuration;
+    return std::nullopt;
+}
+
+bool Is_Digits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// A dotted IPv4 address of plain decimal parts: such a text never makes the resolver ask a name server.
+std::optional<std::array<std::string, 4>> Address_Fields(const std::string& address) {
+    const SplitIp split = Split_IP_Address(address);
+    if (!split.valid || !std::all_of(split.parts.begin(), split.parts.end(), Is_Digits)) return std::nullopt;
+    return split.parts;
+}
+
+// Reads the arguments; nullopt (after saying why) when they are wrong.
+std::optional<UpdateRequest> Parse(const std::vector<std::string>& args, std::ostream& err) {
+    UpdateRequest request;
+    std::optional<std::string> address;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--ip" && hasValue) {
+            address = args[++i];
+        } else if (arg == "--option" && hasValue) {
+            const std::optional<UpdateOption> option = Option_Named(args[++i]);
+            if (!option) {
+                err << "Unknown update option " << args[i] << "\n" << kUsage;
+                return std::nullopt;
+            }
+            request.choices.option = *option;
+        } else if (arg == "--no-read-back") {
+            request.choices.readBack = false;
+        } else if (arg == "--dry-run") {
+            request.dryRun = true;
+        } else if (!arg.starts_with("--") && request.project.empty()) {
+            request.project = arg;
+        } else {
+            err << kUsage;
+            return std::nullopt;
+        }
+    }
+    if (request.project.empty() || !address) {
+        err << kUsage;
+        return std::nullopt;
+    }
+    const std::optional<std::array<std::string, 4>> fields = Address_Fields(*address);
+    if (!fields) {
+        err << "Not an IPv4 address: " << *address << "\n";
+        return std::nullopt;
+    }
+    request.choices.ipFields = *fields;
+    request.address = request.choices.Device_Address();
+    return request;
+}
+
+// The project folder as the program keeps it: absolute, without a closing separator.
+std::filesystem::path Project_Folder(const std::filesystem::path& given) {
+    std::filesystem::path folder = std::filesystem::absolute(given).lexically_normal();
+    if (!folder.has_filename() && folder.has_parent_path()) folder = folder.parent_path();
+    return folder;
+}
+
+}  // namespace
+
+int Run_Update(CliContext& context, const std::vector<std::string>& args) {
+    const std::optional<UpdateRequest> request = Parse(args, context.err);
+    if (!request) return kExitBadInput;
+    if (!std::filesystem::is_directory(request->project)) {
+        context.err << "No project folder " << request->project.string() << "\n";
+        return kExitBadInput;
+    }
+    SharedState& state = context.state;
+    state.Project_Path = Project_Folder(request->project);
+    state.Project_Name = state.Project_Path.filename().string();
+    state.Set_Files();
+
+    // Ill-formed or unreadable project files are bad input, reported by the caller; contents that do not
+    // fit the device and bank files that cannot be written are failed steps.
+    CompiledBanks banks;
+    try {
+        banks = Compile_Banks(state.Files);
+    } catch (const BankCapacityError& error) {
+        context.err << error.what() << "\n";
+        return kExitFailed;
+    }
+    try {
+        Save_Banks(banks, state.Project_Path);
+    } catch (const UserError& error) {
+        context.err << error.what() << "\n";
+        return kExitFailed;
+    }
+    context.err << "Compiled " << Bank1_File(state.Project_Path).string() << " and "
+                << Bank2_File(state.Project_Path).filename().string() << "\n";
+
+    if (!request->dryRun) {
+        IcmpEchoClient echo(System_Resolver());
+        SteadyPingClock clock;
+        const PingOutcome outcome = Send_Ping(echo, request->address, clock);
+        if (const std::optional<Message> failure = Ping_Failure_Message(outcome)) {
+            context.err << failure->Render(state.Text_Table) << "\n";
+            return kExitFailed;
+        }
+        context.err << "Device " << request->address << " answered\n";
+    }
+
+    try {
+        const std::filesystem::path script = Compile_XML_Parameter_New_Boot(state, request->choices);
+        context.err << "Wrote " << script.string() << "\n";
+    } catch (const UserError& error) {
+        context.err << error.what() << "\n";
+        return kExitFailed;
+    }
+    if (request->dryRun) return kExitOk;
+
+    const std::filesystem::path updater = Updater_Program_Path(state.Prog_Path);
+    context.err << "Running " << updater.string() << "\n";
+    const StartResult result = Start_Program(updater);
+    if (const std::optional<Message> failure = Start_Failure_Message(result, updater)) {
+        context.err << failure->Render(state.Text_Table) << "\n";
+        return kExitFailed;
+    }
+    if (result.kind == StartResult::Kind::StillRunning) {
+        context.err << "The update program is still running after "
+                    << std::chrono::duration_cast<std::chrono::seconds>(kUpdaterWaitLimit).count()
+                    << " seconds; it is left running\n";
+        return kExitFailed;
+    }
+    context.err << "The update program has ended\n";
+    return kExitOk;
+}
+
+}  // namespace cs::cli
