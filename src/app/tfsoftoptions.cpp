@@ -48,6 +48,14 @@ QPixmap Flag_Picture(const std::filesystem::path& folder, const std::string& nam
     return {};
 }
 
+template <class Widget>
+Widget* Place(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
 constexpr int kSlotLefts[2] = {24, 254};
 constexpr int kSlotTops[3] = {40, 94, 148};
 
@@ -78,67 +86,53 @@ void TFSoftOptions::Create_Controls() {
     Apply_Window_Style(this);
     Make_Title_Panel(this, 60, L_SW_Code, L_SW_Desc);
 
-    const auto named = [](auto* widget, const QString& name) {
-        widget->setObjectName(name);
+    const auto page = [this](const char* name, int text) {
+        auto* widget = new QWidget;
+        widget->setObjectName(QString::fromLatin1(name));
+        PC_Options->addTab(widget, QString());
+        widget->setProperty("captionText", text);
         return widget;
     };
-    PC_Options = named(new QTabWidget(this), QStringLiteral("PC_Options"));
-    PC_Options->setGeometry(8, 66, 493, 262);
-    TS_Language = named(new QWidget, QStringLiteral("TS_Language"));
-    TS_Con_Options = named(new QWidget, QStringLiteral("TS_Con_Options"));
-    TS_Soft_Settings = named(new QWidget, QStringLiteral("TS_Soft_Settings"));
-    PC_Options->addTab(TS_Language, QString());
-    PC_Options->addTab(TS_Con_Options, QString());
-    PC_Options->addTab(TS_Soft_Settings, QString());
+    PC_Options = Place<QTabWidget>(this, "PC_Options", {8, 66, 493, 262});
+    TS_Language = page("TS_Language", 302);
+    TS_Con_Options = page("TS_Con_Options", 303);
+    TS_Soft_Settings = page("TS_Soft_Settings", 319);
 
     // Language page: six slots of flag and name, left column first, then the page buttons.
-    L_Sel_Lang = named(new QLabel(TS_Language), QStringLiteral("L_Sel_Lang"));
-    L_Sel_Lang->setGeometry(24, 12, 440, 17);
+    L_Sel_Lang = Place<QLabel>(TS_Language, "L_Sel_Lang", {24, 12, 440, 17});
     L_Sel_Lang->setFont(Program_Font(8, true));
     for (int k = 0; k < kLanguagesPerPage; ++k) {
         const int left = kSlotLefts[k / 3];
         const int top = kSlotTops[k % 3];
-        I_L[k] = named(new QLabel(TS_Language), QStringLiteral("I_L%1").arg(k + 1));
-        I_L[k]->setGeometry(left, top, 48, 48);
+        const std::string number = std::to_string(k + 1);
+        I_L[k] = Place<QLabel>(TS_Language, ("I_L" + number).c_str(), {left, top, 48, 48});
         I_L[k]->setScaledContents(true);
-        L_L[k] = named(new QLabel(TS_Language), QStringLiteral("L_L%1").arg(k + 1));
-        L_L[k]->setGeometry(left + 56, top + 16, 170, 17);
+        L_L[k] = Place<QLabel>(TS_Language, ("L_L" + number).c_str(), {left + 56, top + 16, 170, 17});
         for (QLabel* clickable : {I_L[k], L_L[k]}) {
             clickable->setProperty("slot", k + 1);
             clickable->setCursor(Qt::PointingHandCursor);
             clickable->installEventFilter(this);
         }
     }
-    Btn_Prev = named(new QPushButton(TS_Language), QStringLiteral("Btn_Prev"));
-    Btn_Prev->setGeometry(24, 204, 75, 25);
-    L_Page_Lang = named(new QLabel(TS_Language), QStringLiteral("L_Page_Lang"));
-    L_Page_Lang->setGeometry(150, 208, 180, 17);
+    Btn_Prev = Place<QPushButton>(TS_Language, "Btn_Prev", {24, 204, 75, 25});
+    L_Page_Lang = Place<QLabel>(TS_Language, "L_Page_Lang", {150, 208, 180, 17});
     L_Page_Lang->setAlignment(Qt::AlignCenter);
-    Btn_Next = named(new QPushButton(TS_Language), QStringLiteral("Btn_Next"));
-    Btn_Next->setGeometry(384, 204, 75, 25);
+    Btn_Next = Place<QPushButton>(TS_Language, "Btn_Next", {384, 204, 75, 25});
 
     // Connection page.
-    CB_En_Con = named(new QCheckBox(TS_Con_Options), QStringLiteral("CB_En_Con"));
-    CB_En_Con->setGeometry(24, 24, 440, 20);
-    CB_Update = named(new QCheckBox(TS_Con_Options), QStringLiteral("CB_Update"));
-    CB_Update->setGeometry(48, 52, 416, 20);
-    Btn_Check_Update = named(new QPushButton(TS_Con_Options), QStringLiteral("Btn_Check_Update"));
-    Btn_Check_Update->setGeometry(24, 92, 190, 25);
-    LL_Check_Update = named(new QLabel(TS_Con_Options), QStringLiteral("LL_Check_Update"));
-    LL_Check_Update->setGeometry(24, 130, 440, 17);
+    CB_En_Con = Place<QCheckBox>(TS_Con_Options, "CB_En_Con", {24, 24, 440, 20});
+    CB_Update = Place<QCheckBox>(TS_Con_Options, "CB_Update", {48, 52, 416, 20});
+    Btn_Check_Update = Place<QPushButton>(TS_Con_Options, "Btn_Check_Update", {24, 92, 190, 25});
+    LL_Check_Update = Place<QLabel>(TS_Con_Options, "LL_Check_Update", {24, 130, 440, 17});
     LL_Check_Update->setOpenExternalLinks(false);
     LL_Check_Update->hide();
 
     // Software settings page.
-    CB_Soft_Set_Jump_Table = named(new QCheckBox(TS_Soft_Settings), QStringLiteral("CB_Soft_Set_Jump_Table"));
-    CB_Soft_Set_Jump_Table->setGeometry(24, 24, 450, 20);
-    CB_DoubleClick_Auto_Size = named(new QCheckBox(TS_Soft_Settings), QStringLiteral("CB_DoubleClick_Auto_Size"));
-    CB_DoubleClick_Auto_Size->setGeometry(24, 52, 450, 20);
+    CB_Soft_Set_Jump_Table = Place<QCheckBox>(TS_Soft_Settings, "CB_Soft_Set_Jump_Table", {24, 24, 450, 20});
+    CB_DoubleClick_Auto_Size = Place<QCheckBox>(TS_Soft_Settings, "CB_DoubleClick_Auto_Size", {24, 52, 450, 20});
 
-    Btn_OK = named(new QPushButton(this), QStringLiteral("Btn_OK"));
-    Btn_OK->setGeometry(342, 338, 75, 25);
-    Btn_Cancel = named(new QPushButton(this), QStringLiteral("Btn_Cancel"));
-    Btn_Cancel->setGeometry(426, 338, 75, 25);
+    Btn_OK = Place<QPushButton>(this, "Btn_OK", {342, 338, 75, 25});
+    Btn_Cancel = Place<QPushButton>(this, "Btn_Cancel", {426, 338, 75, 25});
 
     connect(Btn_Prev, &QPushButton::clicked, this, [this] { Btn_NextClick(Btn_Prev); });
     connect(Btn_Next, &QPushButton::clicked, this, [this] { Btn_NextClick(Btn_Next); });
@@ -173,9 +167,8 @@ void TFSoftOptions::FormShow() {
 void TFSoftOptions::Set_Lang() {
     setWindowTitle(Text(state_, 300));
     L_SW_Desc->setText(Text(state_, 301));
-    PC_Options->setTabText(PC_Options->indexOf(TS_Language), Text(state_, 302));
-    PC_Options->setTabText(PC_Options->indexOf(TS_Con_Options), Text(state_, 303));
-    PC_Options->setTabText(PC_Options->indexOf(TS_Soft_Settings), Text(state_, 319));
+    for (QWidget* page : {TS_Language, TS_Con_Options, TS_Soft_Settings})
+        PC_Options->setTabText(PC_Options->indexOf(page), Text(state_, page->property("captionText").toInt()));
     Btn_Prev->setText(Text(state_, 307));
     Btn_Next->setText(Text(state_, 308));
     CB_En_Con->setText(Text(state_, 309));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 #include "app/main_window.h"
@@ -32,11 +33,14 @@ protected:
         test::Wait_Until([&] { return result.has_value(); });
         return result;
     }
-    std::optional<bool> Check_Against(const QString& base) {
-        TFSoftOptions options(state);
-        options.Version_Request().Set_Base_Address(base);
-        return Check(options);
+    // An options window asking the server at `base`; a quick time-out for servers that never answer.
+    std::unique_ptr<TFSoftOptions> Options_For(const QString& base, bool quickTimeOut = false) {
+        auto options = std::make_unique<TFSoftOptions>(state);
+        options->Version_Request().Set_Base_Address(base);
+        if (quickTimeOut) options->Version_Request().Set_Timeouts(200ms, 400ms);
+        return options;
     }
+    std::optional<bool> Check_Against(const QString& base) { return Check(*Options_For(base)); }
 
     test::TempDir dir;
     SharedState state;
@@ -69,10 +73,9 @@ TEST_F(VersionCheck, AnswersOfTheServer) {
 
 TEST_F(VersionCheck, OnePlainGetWithTheAcceptHeaderAndNoCookies) {
     LocalHttpServer server("HTTP/1.0 200 OK\r\nSet-Cookie: session=abc\r\nContent-Length: 10\r\n\r\nVER. 1.001");
-    TFSoftOptions options(state);
-    options.Version_Request().Set_Base_Address(server.Base());
-    ASSERT_EQ(Check(options), true);
-    ASSERT_EQ(Check(options), true);
+    auto options = Options_For(server.Base());
+    ASSERT_EQ(Check(*options), true);
+    ASSERT_EQ(Check(*options), true);
     ASSERT_EQ(server.Requests().size(), 2);
     for (const QByteArray& request : server.Requests()) {
         EXPECT_TRUE(request.startsWith("GET /home/download/GetversionSW.asp?nomesw=CS40518 HTTP/1.")) << request.data();
@@ -91,22 +94,19 @@ TEST_F(VersionCheck, NoServerGivesNoUpdate) { EXPECT_EQ(Check_Against(test::Clos
 TEST_F(VersionCheck, ServerThatNeverAnswersEndsAtTheTimeOut) {
     LocalHttpServer server;
     server.Set_Silent(true);
-    TFSoftOptions options(state);
-    options.Version_Request().Set_Base_Address(server.Base());
-    options.Version_Request().Set_Timeouts(200ms, 400ms);
-    EXPECT_EQ(Check(options), false);
-    EXPECT_FALSE(options.Version_Request().Is_Running());
+    auto options = Options_For(server.Base(), true);
+    EXPECT_EQ(Check(*options), false);
+    EXPECT_FALSE(options->Version_Request().Is_Running());
 }
 
 TEST_F(VersionCheck, CheckAskedWhileOneRunsSharesItsAnswer) {
     LocalHttpServer server(LocalHttpServer::Response("200 OK", "VER. 1.001"));
-    TFSoftOptions options(state);
-    options.Version_Request().Set_Base_Address(server.Base());
+    auto options = Options_For(server.Base());
     std::vector<bool> answers;
     QObject receiver;
-    options.Check_Version(&receiver, [&](bool newer) { answers.push_back(newer); });
-    EXPECT_TRUE(options.Version_Request().Is_Running());
-    options.Check_Version(&receiver, [&](bool newer) { answers.push_back(newer); });
+    options->Check_Version(&receiver, [&](bool newer) { answers.push_back(newer); });
+    EXPECT_TRUE(options->Version_Request().Is_Running());
+    options->Check_Version(&receiver, [&](bool newer) { answers.push_back(newer); });
     ASSERT_TRUE(test::Wait_Until([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
     EXPECT_EQ(server.Requests().size(), 1);
@@ -114,14 +114,13 @@ TEST_F(VersionCheck, CheckAskedWhileOneRunsSharesItsAnswer) {
 
 TEST_F(VersionCheck, AnswerForAReceiverThatWentIsDropped) {
     LocalHttpServer server(LocalHttpServer::Response("200 OK", "VER. 1.001"));
-    TFSoftOptions options(state);
-    options.Version_Request().Set_Base_Address(server.Base());
+    auto options = Options_For(server.Base());
     bool called = false;
     {
         QObject receiver;
-        options.Check_Version(&receiver, [&](bool) { called = true; });
+        options->Check_Version(&receiver, [&](bool) { called = true; });
     }
-    ASSERT_TRUE(test::Wait_Until([&] { return !options.Version_Request().Is_Running(); }));
+    ASSERT_TRUE(test::Wait_Until([&] { return !options->Version_Request().Is_Running(); }));
     EXPECT_FALSE(called);
 }
 
@@ -129,37 +128,34 @@ TEST_F(VersionCheck, ButtonShowsTheLinkOrNoUpdate) {
     const struct { QByteArray body; bool link; } cases[] = {{"VER. 1.001", true}, {"VER. 0.000", false}};
     for (const auto& c : cases) {
         LocalHttpServer server(LocalHttpServer::Response("200 OK", c.body));
-        TFSoftOptions options(state);
-        options.Version_Request().Set_Base_Address(server.Base());
-        options.FormShow();
-        options.Btn_Check_UpdateClick();
-        ASSERT_TRUE(test::Wait_Until([&] { return !options.LL_Check_Update->isHidden(); })) << c.body.data();
-        const QString text = options.LL_Check_Update->text();
+        auto options = Options_For(server.Base());
+        options->FormShow();
+        options->Btn_Check_UpdateClick();
+        ASSERT_TRUE(test::Wait_Until([&] { return !options->LL_Check_Update->isHidden(); })) << c.body.data();
+        const QString text = options->LL_Check_Update->text();
         if (c.link) {
             EXPECT_EQ(text, "<a href=\"" + Vendor_Site() + "/Home/download/download.asp#GW40518\">"
                             "New Version Available. Click Here for more Details</a>");
-            EXPECT_EQ(options.LL_Check_Update->textFormat(), Qt::RichText);
+            EXPECT_EQ(options->LL_Check_Update->textFormat(), Qt::RichText);
         } else {
             EXPECT_EQ(text, "No Update Available");
-            EXPECT_EQ(options.LL_Check_Update->textFormat(), Qt::PlainText);
+            EXPECT_EQ(options->LL_Check_Update->textFormat(), Qt::PlainText);
         }
-        options.FormShow();
-        EXPECT_TRUE(options.LL_Check_Update->isHidden()) << "every showing hides the result";
+        options->FormShow();
+        EXPECT_TRUE(options->LL_Check_Update->isHidden()) << "every showing hides the result";
     }
 }
 
 TEST_F(VersionCheck, AnswerArrivingAfterTheWindowWasShownAgainIsNotShown) {
     LocalHttpServer server;
     server.Set_Silent(true);
-    TFSoftOptions options(state);
-    options.Version_Request().Set_Base_Address(server.Base());
-    options.Version_Request().Set_Timeouts(200ms, 400ms);
-    options.FormShow();
-    options.Btn_Check_UpdateClick();
-    options.FormShow();
-    ASSERT_TRUE(test::Wait_Until([&] { return !options.Version_Request().Is_Running(); }));
+    auto options = Options_For(server.Base(), true);
+    options->FormShow();
+    options->Btn_Check_UpdateClick();
+    options->FormShow();
+    ASSERT_TRUE(test::Wait_Until([&] { return !options->Version_Request().Is_Running(); }));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(options.LL_Check_Update->isHidden());
+    EXPECT_TRUE(options->LL_Check_Update->isHidden());
 }
 
 TEST_F(VersionCheck, TimerTickShowsOrHidesTheMainWindowsLinkAndWaitsTwoHours) {
