@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "comm/par_gen_check.h"
+#include "family/family_check.h"
 #include "foundation/project_files.h"
 
 namespace cs::cli {
@@ -24,6 +25,13 @@ int Run_Validate(CliContext& context, const std::vector<std::string>& args) {
 
     // A file that is not well-formed throws UserError naming it and the parser's reason (exit 2).
     if (const std::optional<Message> failure = Controllo_Dati(Load_ParGen(files.ParGen))) {
+        context.out << failure->Render(context.state.Text_Table) << "\n";
+        return kExitFailed;
+    }
+    // The family's table files the project holds, each checked as its window checks it on OK.
+    context.state.Project_Path = project;
+    context.state.Set_Files();
+    if (const std::optional<Message> failure = First_Family_Failure(context.state)) {
         context.out << failure->Render(context.state.Text_Table) << "\n";
         return kExitFailed;
     }
