@@ -7,6 +7,8 @@
 #include "app/tfnew_project.h"
 #include "app/tfopenconf.h"
 #include "comm/tfpargen.h"
+#include "tables/tfiec61850_variables.h"
+#include "tables/tftls_server_known_cert.h"
 #include "update/tfboot.h"
 #include "app/tfsoftoptions.h"
 
@@ -18,6 +20,8 @@ TFNew_Project& WindowSet::New_Project() { return Lazy(newProject_, kNewProject);
 TFOpenConf& WindowSet::Open_Conf() { return Lazy(openConf_, kOpenConf); }
 TFParGen& WindowSet::Par_Gen() { return Lazy(parGen_, kParGen); }
 TFBoot& WindowSet::Boot() { return Lazy(boot_, kBoot); }
+TFIEC61850_Variables& WindowSet::IEC61850_Variables() { return Lazy(iec61850Variables_, kIEC61850); }
+TFTLS_Server_Known_Cert& WindowSet::TLS_Known_Cert() { return Lazy(tlsKnownCert_, kTLS); }
 
 TFSoftOptions& WindowSet::Soft_Options() {
     const bool created = softOptions_ != nullptr;
@@ -45,9 +49,9 @@ bool WindowSet::Show_SoftOptions() { return Soft_Options().exec() == QDialog::Ac
 
 void WindowSet::Show_ParGen() { Par_Gen().exec(); }
 
-void WindowSet::Show_IEC61850_Variables() {}
+void WindowSet::Show_IEC61850_Variables() { IEC61850_Variables().exec(); }
 
-void WindowSet::Show_TLS_Known_Cert() {}
+void WindowSet::Show_TLS_Known_Cert() { TLS_Known_Cert().exec(); }
 
 // Step 5 always updates over Ethernet.
 void WindowSet::Show_Boot() {

@@ -14,6 +14,8 @@ class TFOpenConf;
 class TFParGen;
 class TFBoot;
 class TFSoftOptions;
+class TFIEC61850_Variables;
+class TFTLS_Server_Known_Cert;
 
 // The hidden family buttons of the main window and the windows they show.
 enum class FamilyWindow {
@@ -33,6 +35,8 @@ public:
     TFOpenConf& Open_Conf();
     TFParGen& Par_Gen();
     TFBoot& Boot();
+    TFIEC61850_Variables& IEC61850_Variables();
+    TFTLS_Server_Known_Cert& TLS_Known_Cert();
     TFSoftOptions& Soft_Options();
     TFAbout& About();
 
@@ -68,6 +72,8 @@ private:
     TFOpenConf* openConf_ = nullptr;
     TFParGen* parGen_ = nullptr;
     TFBoot* boot_ = nullptr;
+    TFIEC61850_Variables* iec61850Variables_ = nullptr;
+    TFTLS_Server_Known_Cert* tlsKnownCert_ = nullptr;
     TFSoftOptions* softOptions_ = nullptr;
     TFAbout* about_ = nullptr;  // not translated: outside Change_Language
 };
