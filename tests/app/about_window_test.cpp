@@ -1,12 +1,14 @@
 #include "app/tfabout.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "app/tfsoftoptions.h"
 #include "app/version_request.h"
 #include "support/temp_dir.h"
 
@@ -38,6 +40,36 @@ TEST(AboutWindow, FixedTextsUntranslated) {
     EXPECT_EQ(about.Label1->text(), "Software Montavor ");
 }
 
+// Stands in for the desktop's browser: records the addresses it is asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() {
+        for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlCatcher() override {
+        for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+TEST(VendorLinks, OpenTheMakersPagesWithTheDesktopHandler) {
+    test::TempDir dir;
+    SharedState state;
+    TFMontavoreFirmWare main(state, dir.path());
+    UrlCatcher browser;
+    const QString home = Vendor_Site() + "/HOME/default.asp?frompg=CS40518";
+    const QString download = Vendor_Site() + "/Home/download/download.asp#GW40518";
+
+    main.Windows().About().Label4Click();
+    main.L_KorvalenClick();
+    emit main.LL_Update->linkActivated(download);
+    emit main.Windows().Soft_Options().LL_Check_Update->linkActivated(download);
+    EXPECT_EQ(browser.opened, (QStringList{home, home, download, download}));
+}
+
 TEST(AboutWindow, TFAboutScreenshot) {
     const QString folder = QString::fromLocal8Bit(qgetenv("CS_SCREENSHOT_DIR"));
     if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
@@ -50,3 +82,5 @@ TEST(AboutWindow, TFAboutScreenshot) {
 
 }  // namespace
 }  // namespace cs
+
+#include "about_window_test.moc"
