@@ -1,8 +1,10 @@
 // The real echo facility, only ever against the loopback address 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include "private_network.h"
 #include "update/icmp_echo_client.h"
 #include "update/send_ping.h"
+#include "update/update_texts.h"
 
 namespace cs {
 namespace {
@@ -57,6 +59,52 @@ TEST(IcmpEchoClient, ReachabilityTestOfLoopbackSucceeds) {
     EXPECT_EQ(outcome.ping_res, 1);
     EXPECT_EQ(outcome.answers, 2);
     EXPECT_FALSE(Ping_Failure_Message(outcome));
+}
+
+// In a network namespace of the test's own, where the unprivileged ICMP socket is allowed.
+TEST(IcmpEchoClient, UsesTheUnprivilegedSocketWhereAllowed) {
+    std::optional<EchoReport> report;
+    IcmpSocketKind kind = IcmpSocketKind::None;
+    std::string error;
+    const std::string unavailable = test::Run_In_Private_Network([&] {
+        if (!test::Set_Ping_Group_Range("0 2147483647")) {
+            error = "cannot set ping_group_range";
+            return;
+        }
+        IcmpEchoClient client(Literal_Resolver());
+        try {
+            report = client.Ping(kLoopback);
+            report = client.Ping(kLoopback);  // the second request checks the kept socket's identifier
+        } catch (const EchoError& failure) {
+            error = failure.what();
+        }
+        kind = client.Socket_Kind();
+    });
+    if (!unavailable.empty()) GTEST_SKIP() << unavailable;
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(kind, IcmpSocketKind::Datagram);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->bytesReceived, 1024);
+}
+
+// Neither socket allowed: the error says so, and the test's message tells how to allow it.
+TEST(IcmpEchoClient, NeitherSocketAllowedIsReportedAsNotPermitted) {
+    PingOutcome outcome;
+    std::string setup;
+    const std::string unavailable = test::Run_In_Private_Network([&] {
+        if (!test::Set_Ping_Group_Range("1 0") || !test::Drop_Raw_Socket_Capability()) {
+            setup = "cannot restrict ICMP in the namespace";
+            return;
+        }
+        IcmpEchoClient client(Literal_Resolver());
+        SteadyPingClock clock;
+        outcome = Send_Ping(client, kLoopback, clock);
+    });
+    if (!unavailable.empty()) GTEST_SKIP() << unavailable;
+    ASSERT_TRUE(setup.empty()) << setup;
+    EXPECT_EQ(outcome.error, EchoErrorKind::NotPermitted) << outcome.errorText;
+    EXPECT_EQ(outcome.requests, 1);
+    EXPECT_EQ(Describe(*Ping_Failure_Message(outcome)), Describe(Message{kTextEchoNotPermitted}));
 }
 
 }  // namespace
