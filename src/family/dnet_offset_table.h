@@ -1,0 +1,70 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "family/dnet_table.h"
+#include "foundation/message.h"
+#include "tables/table_data.h"
+
+namespace cs {
+
+// The offsets of the DeviceNet network (DNETM_DefOff.xml): for every slave of the network (DNETM_Net.xml),
+// where each byte it sends (Byte IN) is stored in the data array and from where each byte it receives
+// (Byte OUT) is taken. An empty offset leaves the byte out of the data array.
+//
+//   <Define_Offset>
+//     <Nodo_DNET ID="5"><ByteIN><row Offset="0" Mnemonic="speed"/>...</ByteIN><ByteOUT>...</ByteOUT></Nodo_DNET>
+//     ...
+//   </Define_Offset><!--SW_VERSION = 1.000-->
+//
+// One Nodo_DNET per slave in network order, one row per byte (NB_IN rows in ByteIN, NB_OUT in ByteOUT).
+// The ID attribute ties a node to its slave, so offsets follow their slave when the network is reordered;
+// a node without it is taken by its position.
+
+struct DNetByte {
+    std::string offset;
+    std::string mnemonic;
+    bool operator==(const DNetByte&) const = default;
+};
+
+struct DNetNodeOffsets {
+    DNetSlave slave;
+    std::vector<DNetByte> byteIn;   // NB_IN entries, byte 1 first
+    std::vector<DNetByte> byteOut;  // NB_OUT entries
+    bool operator==(const DNetNodeOffsets&) const = default;
+};
+
+using DefOffsetTable = std::vector<DNetNodeOffsets>;
+
+// One node per slave, every offset and mnemonic empty.
+DefOffsetTable Empty_Def_Offset(const std::vector<DNetSlave>& slaves);
+// The slaves of the network file (none when it does not exist; UserError when it is not well-formed).
+std::vector<DNetSlave> Read_DNet_Slaves(const std::filesystem::path& networkFile);
+
+// Empties every byte of the table, then fills them from the offset file: bytes the file lacks stay empty,
+// rows beyond a slave's byte count and nodes of no slave are ignored. A missing file is no offsets; a file
+// that is not well-formed throws UserError (the bytes stay empty).
+void Read_Def_Offset(DefOffsetTable& table, const std::filesystem::path& file);
+void Read_Def_Offset_Text(DefOffsetTable& table, std::string_view xml, const std::string& name);
+
+std::string Def_Offset_To_Xml(const DefOffsetTable& table);
+// Replaces the file atomically; UserError with the file and the system's reason.
+void Write_Def_Offset(const DefOffsetTable& table, const std::filesystem::path& file);
+
+// Check_Data: each offset empty or a position of the data array (3126 to 3129), and no position of the data
+// array given to two DeviceNet bytes of one direction: the message (3121 output, 3130 input, then 3122 to
+// 3125) names the position and both slave IDs and bytes (numbered from 1).
+std::optional<Message> Def_Offset_Check(const DefOffsetTable& table);
+
+// The grids the window shows one slave in: Byte IN and Byte OUT, columns row number, Offset, Mnemonic.
+TableSchema Def_Offset_Grid_Schema();
+enum DefOffsetColumn { kDefOffsetOffset = 1, kDefOffsetMnemonic };
+enum DefOffsetGrid { kDefOffsetByteIn = 0, kDefOffsetByteOut = 1 };
+// A node into those grids (rows = its byte counts) and the grids' cells back into the node.
+void Show_Node(const DNetNodeOffsets& node, TableData& grids);
+void Take_Node(const TableData& grids, DNetNodeOffsets& node);
+
+}  // namespace cs
