@@ -1,0 +1,219 @@
+#include "family/modbus_rules.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "family/ip_helpers.h"
+#include "foundation/helpers.h"
+
+namespace cs {
+namespace {
+
+const std::vector<std::string> kReadTypes{"Coil Status", "Input Status", "Holding Register", "Input Register"};
+const std::vector<std::string> kWriteTypes{"Coil Status", "Holding Register"};
+
+// The hidden Topic column: the cell shows the topic text, the file holds its index in the column's list.
+ColumnSchema Topic_Column(int header, int hint, int col) {
+    ColumnSchema topic = Hidden(PickColumn(header, "Index_Topic", 100, hint, {}));
+    topic.recordsChoiceIndex = true;  // ComboItem_Topic
+    topic.toAttribute = [col](const GridData& grid, int row) {
+        const Cell& cell = grid.At(row, col);
+        return std::to_string(Get_Index_From_Topic(grid.Choices(col), cell.text, cell.choiceIndex));
+    };
+    topic.fromAttribute = [col](GridData& grid, int row, const std::string& value) {
+        const int64_t number = Str_To_Int_Def(value, -1);
+        const int index = number < INT_MIN || number > INT_MAX ? -1 : static_cast<int>(number);
+        grid.At(row, col).choiceIndex = index;
+        grid.Set_Text(row, col, Get_Topic_From_Index(grid.Choices(col), index));
+    };
+    return topic;
+}
+
+// Appends a grid's columns, handing out the window's header and hint numbers in column order.
+class ColumnList {
+public:
+    ColumnList(const ModbusGridTexts& texts, GridSchema& grid) : texts_(texts), columns_(grid.columns) {
+        columns_.push_back(RowNumberColumn(texts_.headers.at(header_++)));
+    }
+    void Enable() {
+        const int header = Next_Header();
+        columns_.push_back(EnableColumn(header, 50, Next_Hint(), kLightOrange));
+    }
+    void Endpoint() {
+        Text("IP_Address", 105, kLightCyan);
+        Text("Port", 50, kLightCyan);
+    }
+    void Text(const char* attribute, int width, Rgb colour) {
+        const int header = Next_Header();
+        columns_.push_back(TextColumn(header, attribute, width, Next_Hint(), colour));
+    }
+    void Pick(const char* attribute, int width, std::vector<std::string> choices, Rgb colour) {
+        const int header = Next_Header();
+        columns_.push_back(PickColumn(header, attribute, width, Next_Hint(), std::move(choices), colour));
+    }
+    // A check box kept as text, empty in a fresh row; absent from the file it gives absentText.
+    void Check(const char* attribute, int width, std::optional<std::string> absentText) {
+        const int header = Next_Header();
+        columns_.push_back(CheckTextColumn(header, attribute, width, Next_Hint(), kLightBlue, "", std::move(absentText)));
+    }
+    void Topic() {
+        const int header = Next_Header();
+        columns_.push_back(Topic_Column(header, Next_Hint(), static_cast<int>(columns_.size())));
+    }
+
+private:
+    int Next_Header() { return texts_.headers.at(header_++); }
+    int Next_Hint() { return texts_.hints.at(hint_++); }
+
+    const ModbusGridTexts& texts_;
+    std::vector<ColumnSchema>& columns_;
+    size_t header_ = 0;
+    size_t hint_ = 0;
+};
+
+std::string Upper_Trimmed(const std::string& text) {
+    std::string upper = Trim(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    return upper;
+}
+
+// Where one grid keeps its values and what it allows.
+struct GridRules {
+    int shift;  // 0, or kModbusEndpointColumns for a TCP grid
+    int slaveId, type, address, nPoint, pollTime, maxError, position, bit, topic;
+    std::vector<std::string> bitKinds;  // upper-cased types that count points in bits
+    int maxRegisters, maxBits, minPollTime;
+    bool positionAlwaysChecked;
+};
+
+GridRules Read_Rules(bool withEndpoint) {
+    const int s = withEndpoint ? kModbusEndpointColumns : 0;
+    return GridRules{s, kMbrSlaveId + s, kMbrType + s, kMbrAddress + s, kMbrNPoint + s, kMbrPollTime + s,
+                     kMbrMaxError + s, kMbrPosition + s, kMbrBit + s, kMbrTopic + s,
+                     {"COIL STATUS", "INPUT STATUS"}, 125, 2000, 1, false};
+}
+
+GridRules Write_Rules(bool withEndpoint) {
+    const int s = withEndpoint ? kModbusEndpointColumns : 0;
+    return GridRules{s, kMbwSlaveId + s, kMbwType + s, kMbwAddress + s, kMbwNPoint + s, kMbwPollTime + s,
+                     kMbwMaxError + s, kMbwPosition + s, kMbwBit + s, 0, {"COIL STATUS"}, 123, 1968, 0, true};
+}
+
+bool Outside(int64_t value, int64_t low, int64_t high) { return value < low || value > high; }
+
+std::optional<Message> Check_Row(const GridData& grid, int row, const GridRules& rules, const ModbusGridTexts& texts,
+                                 int nByte) {
+    const auto number = [&](int col, int64_t fallback) { return Str_To_Int_Def(grid.Text(row, col), fallback); };
+    const auto failure = [&](int text) { return Message{texts.rowPrefix, std::to_string(row), text}; };
+    const auto failure_with = [&](int text, int64_t value) {
+        return Message{texts.rowPrefix, std::to_string(row), text, std::to_string(value)};
+    };
+    if (rules.shift > 0) {
+        if (!Is_Valid_IPv4(grid.Text(row, kMbIpAddress))) return failure(texts.ipAddress);
+        if (Outside(number(kMbPort, -1), 0, 65535)) return failure(texts.port);
+    }
+    if (Outside(number(rules.slaveId, -1), 1, 247)) return failure(texts.slaveId);
+    const std::string& type = grid.Text(row, rules.type);
+    if (Trim(type).empty()) return failure(texts.type);
+    const bool bitKind = std::ranges::find(rules.bitKinds, Upper_Trimmed(type)) != rules.bitKinds.end();
+    if (Outside(number(rules.address, -1), 0, 65535)) return failure(texts.address);
+    const int64_t nPoint = number(rules.nPoint, -1);
+    const int maxPoints = bitKind ? rules.maxBits : rules.maxRegisters;
+    if (Outside(nPoint, 1, maxPoints)) return failure_with(texts.nPoint, maxPoints);
+    if (Outside(number(rules.pollTime, -1), rules.minPollTime, 100000000)) return failure(texts.pollTime);
+    if (Outside(number(rules.maxError, -1), 0, 100000000)) return failure(texts.maxError);
+    if (rules.positionAlwaysChecked || !grid.Hidden(rules.position)) {
+        const int64_t position = number(rules.position, -1);
+        if (Outside(position, 0, nByte - 1)) return failure_with(texts.position, nByte - 1);
+        int64_t lastByte = position + 2 * nPoint - 1;
+        if (bitKind) {
+            if (Trim(grid.Text(row, rules.bit)).empty()) return failure(texts.bit);
+            lastByte = position + (nPoint + number(rules.bit, 0) - 1) / 8;
+        }
+        if (lastByte >= nByte) return failure(texts.tooManyBytes);
+    }
+    if (rules.topic > 0 && !grid.Hidden(rules.topic) && Trim(grid.Text(row, rules.topic)).empty())
+        return failure(texts.topic);
+    return std::nullopt;
+}
+
+std::optional<Message> Check_Grid(const GridData& grid, const GridRules& rules, const ModbusGridTexts& texts,
+                                  int nByte) {
+    const int rows = grid.Saved_Row_Count();
+    for (int row = 1; row <= rows; ++row) {
+        if (Trim(grid.Text(row, kMbrEnable)) != "Y") continue;
+        if (std::optional<Message> failure = Check_Row(grid, row, rules, texts, nByte)) return failure;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+GridSchema Modbus_Read_Grid(const ModbusGridTexts& texts, bool withEndpoint) {
+    GridSchema grid{.name = "ACG_Modbus_Read", .section = "Modbus_Read", .page = "TS_Modbus_Read",
+                    .pageCaption = texts.pageCaption, .dataRows = 512,
+                    .keyColumn = kMbrSlaveId + (withEndpoint ? kModbusEndpointColumns : 0), .columns = {}};
+    ColumnList c(texts, grid);
+    c.Enable();
+    if (withEndpoint) c.Endpoint();
+    c.Text("Slave_ID", 60, kLightCyan);
+    c.Pick("Type", 120, kReadTypes, kLightGreen);
+    c.Text("Address", 65, kLightGreen);
+    c.Text("NPoint", 55, kLightGreen);
+    c.Text("PollTime", 65, kLightYellow);
+    c.Text("MaxError", 65, kLightYellow);
+    c.Pick("Position", 65, {}, kLightPink);  // "0" to the last byte, filled at each showing
+    c.Pick("Bit", 60, Number_Choices(0, 7), kLightPink);
+    c.Check("Swap", 45, "N");
+    c.Check("SwapWord", 70, "N");
+    c.Topic();
+    c.Text("Mnemonic", 200, kWhite);
+    return grid;
+}
+
+GridSchema Modbus_Write_Grid(const ModbusGridTexts& texts, bool withEndpoint) {
+    GridSchema grid{.name = "ACG_Modbus_Write", .section = "Modbus_Write", .page = "TS_Modbus_Write",
+                    .pageCaption = texts.pageCaption, .dataRows = 512,
+                    .keyColumn = kMbwSlaveId + (withEndpoint ? kModbusEndpointColumns : 0), .columns = {}};
+    ColumnList c(texts, grid);
+    c.Enable();
+    if (withEndpoint) c.Endpoint();
+    c.Text("Slave_ID", 60, kLightCyan);
+    c.Pick("Type", 120, kWriteTypes, kLightGreen);
+    c.Text("Address", 65, kLightGreen);
+    c.Text("NPoint", 55, kLightGreen);
+    c.Text("PollTime", 65, kLightYellow);
+    c.Check("OnChange", 65, std::nullopt);  // always written; an absent one stays empty
+    c.Check("OnCMD", 60, "N");
+    c.Text("MaxError", 65, kLightYellow);
+    c.Pick("Position", 65, {}, kLightPink);
+    c.Pick("Bit", 60, Number_Choices(0, 7), kLightPink);
+    c.Check("Swap", 45, "N");
+    c.Check("SwapWord", 70, "N");
+    c.Text("Mnemonic", 150, kWhite);
+    return grid;
+}
+
+std::optional<Message> Check_Modbus_Read(const GridData& grid, const ModbusGridTexts& texts, bool withEndpoint,
+                                         int NByte_IN) {
+    return Check_Grid(grid, Read_Rules(withEndpoint), texts, NByte_IN);
+}
+
+std::optional<Message> Check_Modbus_Write(const GridData& grid, const ModbusGridTexts& texts, bool withEndpoint,
+                                          int NByte_OUT) {
+    return Check_Grid(grid, Write_Rules(withEndpoint), texts, NByte_OUT);
+}
+
+int Get_Index_From_Topic(const std::vector<std::string>& topics, const std::string& topic, int rememberedIndex) {
+    if (rememberedIndex >= 0 && rememberedIndex < static_cast<int>(topics.size()) && topics[rememberedIndex] == topic)
+        return rememberedIndex;
+    const auto found = std::ranges::find(topics, topic);
+    return found == topics.end() ? -1 : static_cast<int>(found - topics.begin());
+}
+
+std::string Get_Topic_From_Index(const std::vector<std::string>& topics, int index) {
+    return index >= 0 && index < static_cast<int>(topics.size()) ? topics[index] : std::string();
+}
+
+}  // namespace cs
