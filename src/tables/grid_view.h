@@ -35,8 +35,6 @@ public:
     void Set_Current_Cell(int row, int col);
     void Select_Row(int row);
     void Fit_Column(int col);
-    // Widths, hidden columns and row heights from the schema, once at creation.
-    void Apply_Layout();
     // The grid's hidden columns, as the window last set them.
     void Show_Hidden_Columns();
     // Ends an open cell editor, keeping what was typed, so the buttons act on the edited text.
@@ -52,6 +50,8 @@ protected:
 
 private:
     void Install_Delegates();
+    // Widths, hidden columns and row heights from the schema, once at creation.
+    void Apply_Layout();
     bool Paint_Corner(QWidget* corner);
 
     GridModel& model_;

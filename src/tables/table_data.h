@@ -11,7 +11,7 @@ namespace cs {
 // One cell: its text, the state of a CheckState box, and for columns that record it the index of the
 // item last chosen in the cell's combo (-1: none).
 struct Cell {
-    std::string text;
+    std::string text{};
     bool checked = false;
     int choiceIndex = -1;
     bool operator==(const Cell&) const = default;

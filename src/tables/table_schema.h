@@ -38,51 +38,51 @@ enum class CellKind {
 
 struct ColumnSchema {
     int header = kNoText;           // text number of the column title
-    std::string attribute;          // attribute in the file; empty: the column is neither written nor read
+    std::string attribute{};        // attribute in the file; empty: the column is neither written nor read
     CellKind kind = CellKind::Text;
     int width = 64;                 // pixels
     int hint = kNoText;             // text number of the header hint
     Rgb colour = kWhite;
-    std::vector<std::string> choices;  // pick and editable lists; a window may replace them at run time
+    std::vector<std::string> choices{};  // pick and editable lists; a window may replace them at run time
 
     // What a freshly shown or inserted row holds: the text, or for CheckState "Y" for a ticked box.
-    std::string resetText;
+    std::string resetText{};
     // What an absent attribute gives; nullopt keeps the reset value.
-    std::optional<std::string> absentText;
+    std::optional<std::string> absentText{};
 
     bool hidden = false;               // hidden at creation; a window may show or hide it at run time
     bool recordsChoiceIndex = false;   // a combo change stores the chosen item's index in the cell
 
     // Columns whose file value is not the cell text (an index into a list, for example). Either may be
     // left empty; the cell text is then written, or the attribute's text put into the cell.
-    std::function<std::string(const GridData&, int row)> toAttribute;
-    std::function<void(GridData&, int row, const std::string& value)> fromAttribute;
+    std::function<std::string(const GridData&, int row)> toAttribute{};
+    std::function<void(GridData&, int row, const std::string& value)> fromAttribute{};
 
     bool Is_Check_Box() const { return kind == CellKind::CheckText || kind == CellKind::CheckState; }
 };
 
 // One grid of a table window.
 struct GridSchema {
-    std::string name;     // the grid's object name: "ACG", "ASG", "ACG_Modbus_Read"
-    std::string section;  // element holding this grid's rows under the root; empty: the root holds them
-    std::string page;     // object name of the grid's tab page ("TS_Modbus_Read"); empty: no tab pages
+    std::string name{};               // the grid's object name: "ACG", "ASG", "ACG_Modbus_Read"
+    std::string section{};            // element holding this grid's rows under the root; empty: the root holds them
+    std::string page{};               // object name of the grid's tab page ("TS_Modbus_Read"); empty: no tab pages
     int pageCaption = kNoText;
-    int dataRows = 0;     // rows 1..dataRows; a window may change it at run time (Set_Data_Rows)
-    int keyColumn = 1;    // the saved rows end before the first row whose key is blank
+    int dataRows = 0;                 // rows 1..dataRows; a window may change it at run time (Set_Data_Rows)
+    int keyColumn = 1;                // the saved rows end before the first row whose key is blank
     bool keyTrimmed = true;           // false: only a truly empty key ends them, a key of blanks is kept
     bool usedTestTrims = true;        // paste: false counts a cell of blanks as used
     bool deleteShiftsVisibleOnly = false;
     int rowHeight = 0;                // pixels; 0: the grid's standard height, rows not resizable
-    std::vector<ColumnSchema> columns;  // column 0 is the row-number column
+    std::vector<ColumnSchema> columns{};  // column 0 is the row-number column
 };
 
 // A table window's file and grids. One grid without a section: the root holds the rows; otherwise each
 // grid's rows are under its section element, in grid order.
 struct TableSchema {
-    std::string root;                 // root element written
-    std::string version;              // "1.000": comment "SW_VERSION = 1.000" after the root
+    std::string root{};               // root element written
+    std::string version{};            // "1.000": comment "SW_VERSION = 1.000" after the root
     int deleteConfirmText = kNoText;  // "Are you sure to delete the Row number "
-    std::vector<GridSchema> grids;
+    std::vector<GridSchema> grids{};
 
     bool Has_Sections() const { return grids.size() > 1 || (!grids.empty() && !grids.front().section.empty()); }
 };

@@ -22,7 +22,7 @@ class GridModel;
 
 // What a concrete table window sets: its table, its file and its texts.
 struct TableWindowConfig {
-    TableSchema schema;
+    TableSchema schema{};
     std::filesystem::path ProjectFiles::*file = nullptr;  // the table's file among the project's files
     int caption = kNoText;              // window caption
     int description = kNoText;          // L_SW_Desc

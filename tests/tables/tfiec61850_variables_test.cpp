@@ -255,6 +255,7 @@ TEST_F(Iec61850WindowTest, EnterJumpsToTheNextFieldOnlyWithTheOption) {
     grid.Set_Current_Cell(1, kIecName);
     QTest::keyClick(&grid, Qt::Key_Return);
     EXPECT_EQ(grid.currentIndex(), window.Model().Cell_Index(1, kIecName));  // option off: the grid's own way
+    EXPECT_TRUE(window.isVisible());  // and no button is pressed by it
 
     state.Enable_Jump_Field_Tables = true;
     QTest::keyClick(&grid, Qt::Key_Return);
