@@ -22,7 +22,7 @@ PingOutcome Send_Ping(EchoFacility& echo, const std::string& host, PingClock& cl
         do {
             const int64_t t1 = clock.Now_Ms();
             ++outcome.requests;
-            if (const std::optional<EchoReport> report = echo.Ping(host)) outcome.ping_res = Ping_Res_Of(*report);
+            if (const std::optional<EchoReport> report = echo.Ping(host)) outcome.PingReply(*report);
             // ping_res is never reset, so this waits only while no report has come at all.
             while (outcome.ping_res == 0 && clock.Now_Ms() - t1 <= kPingRequestMs) clock.Pause_10_Ms();
             if (outcome.ping_res == 1) ++outcome.answers;

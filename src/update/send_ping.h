@@ -31,6 +31,9 @@ struct PingOutcome {
     std::string errorText;
     int requests = 0;
     int answers = 0;
+
+    // Each reply report, time-outs included: 1 when the reply carried data, otherwise 2.
+    void PingReply(const EchoReport& report) { ping_res = report.bytesReceived > 0 ? 1 : 2; }
 };
 
 inline constexpr int kPingRequestMs = 400;
@@ -40,9 +43,6 @@ inline constexpr int kPingAnswersWanted = 2;
 // Sends echo requests to host until two answers are counted or 5000 ms have passed; an error of the
 // facility ends the test at once.
 PingOutcome Send_Ping(EchoFacility& echo, const std::string& host, PingClock& clock);
-
-// PingReply: the outcome of one reply report for ping_res.
-inline int Ping_Res_Of(const EchoReport& report) { return report.bytesReceived > 0 ? 1 : 2; }
 
 // What to tell the user about a failed test; nullopt when the device answered.
 std::optional<Message> Ping_Failure_Message(const PingOutcome& outcome);
