@@ -48,6 +48,9 @@ IPv4 get_ip(const Bytes& image, size_t offset) {
 }
 
 std::string One_Byte_Text(std::string_view utf8) {
+    // Plain ASCII, the usual case for names and addresses, is already one byte per code unit.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(utf8);
     const std::u16string units = Utf8_To_Utf16(utf8);
     std::string bytes;
     bytes.reserve(units.size());

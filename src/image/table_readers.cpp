@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "foundation/helpers.h"
 #include "foundation/xml_file.h"
@@ -10,9 +11,16 @@
 namespace cs {
 namespace {
 
+// An attribute's value, read in place: a table holds hundreds of them and only a few are kept.
+std::optional<std::string_view> Attribute(const pugi::xml_node& row, const char* name) {
+    const pugi::xml_attribute attribute = row.attribute(name);
+    if (!attribute) return std::nullopt;
+    return std::string_view(attribute.value());
+}
+
 // Compared values are plain ASCII words, so ASCII upper-casing is enough.
-std::string Upper_Trimmed(const std::optional<std::string>& text) {
-    std::string value = Trim(text.value_or(""));
+std::string Upper_Trimmed(std::string_view text) {
+    std::string value = Trim(text);
     std::transform(value.begin(), value.end(), value.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
     return value;
@@ -20,15 +28,16 @@ std::string Upper_Trimmed(const std::optional<std::string>& text) {
 
 // A whole number as the program reads integers, its low 32 bits kept; 0 when missing or not a number.
 uint32_t Whole_Number(const pugi::xml_node& row, const char* name) {
-    return static_cast<uint32_t>(Str_To_Int_Def(Attribute_Text(row, name).value_or(""), 0));
+    return static_cast<uint32_t>(Str_To_Int_Def(Attribute(row, name).value_or(""), 0));
 }
 
-bool Is_Yes(const pugi::xml_node& row, const char* name) { return Attribute_Text(row, name) == "Y"; }
+bool Is_Yes(const pugi::xml_node& row, const char* name) { return Attribute(row, name) == "Y"; }
 
-float Multiplication_Factor(const std::optional<std::string>& text, char separator) {
-    const std::string factor = Upper_Trimmed(text);
+float Multiplication_Factor(const std::optional<std::string_view>& text, char separator) {
     float value = 1.0f;
-    if (!text || factor == "NONE") return value;
+    if (!text) return value;
+    const std::string factor = Upper_Trimmed(*text);
+    if (factor == "NONE") return value;
     Convert_Real(factor, separator, value);  // on failure value is 1.0
     return value;
 }
@@ -49,16 +58,16 @@ void For_Each_Row(const std::filesystem::path& file, Visit visit) {
 
 TIEC61850_Var Read_Variable_Row(const pugi::xml_node& row, char separator) {
     TIEC61850_Var var;
-    var.Name = One_Byte_Text(Attribute_Text(row, "Name").value_or(""));
-    const std::string type = Upper_Trimmed(Attribute_Text(row, "Type").value_or("INT"));
+    var.Name = One_Byte_Text(Attribute(row, "Name").value_or(""));
+    const std::string type = Upper_Trimmed(Attribute(row, "Type").value_or("INT"));
     var.Data_Type = type == "FLOAT" ? 6 : type == "DIGITAL (BIT)" ? 2 : 4;
     var.Length = var.Data_Type == 2 ? 1 : Whole_Number(row, "Length");
-    var.Read_Only = Upper_Trimmed(Attribute_Text(row, "ReadOnly")) == "Y" ? 1 : 0;
+    var.Read_Only = Upper_Trimmed(Attribute(row, "ReadOnly").value_or("")) == "Y" ? 1 : 0;
     var.Position = Whole_Number(row, "Position");
     var.Start_Bit = Whole_Number(row, "StartBit");
-    const std::string conversion = Upper_Trimmed(Attribute_Text(row, "Conversion"));
+    const std::string conversion = Upper_Trimmed(Attribute(row, "Conversion").value_or(""));
     var.Operation = conversion == "INT TO FLOAT" ? 1 : conversion == "FLOAT TO INT" ? 2 : 0;
-    var.Multiplication_Factor = Multiplication_Factor(Attribute_Text(row, "MultiplicationFactor"), separator);
+    var.Multiplication_Factor = Multiplication_Factor(Attribute(row, "MultiplicationFactor"), separator);
     var.Options = static_cast<uint16_t>((Is_Yes(row, "Swap") ? 1 : 0) | (Is_Yes(row, "SwapWord") ? 2 : 0));
     return var;
 }
@@ -78,7 +87,7 @@ void Read_Known_Certificates(const std::filesystem::path& file, TTLS_Bank& tls) 
     For_Each_Row(file, [&](const pugi::xml_node& row) {
         if (!Is_Yes(row, "Enable")) return;
         TTLS_Certificate cert;
-        cert.Certificate = Attribute_Text(row, "Certificate").value_or("");
+        cert.Certificate = Attribute(row, "Certificate").value_or("");
         cert.Certificate_Length = static_cast<uint32_t>(cert.Certificate.size() + 1);
         tls.Known_Cert.push_back(std::move(cert));
     });
