@@ -1,0 +1,75 @@
+#pragma once
+#include <QDialog>
+#include <array>
+
+#include "family/dnet_offset_table.h"
+#include "foundation/qt/lang_window.h"
+#include "foundation/shared_state.h"
+#include "tables/grid_view.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace cs {
+
+class GridModel;
+
+// Where the bytes of each DeviceNet slave sit in the data array (DNETM_DefOff.xml), shown by the main
+// window's "Define Offset" button. The slaves come from the network file (DNETM_Net.xml): the combo
+// CB_Node picks one, and the pages Byte IN and Byte OUT show one row per byte of it with its Offset and
+// Mnemonic. OK checks every slave (Check_Data) and writes one Nodo_DNET per slave.
+class TFDefOffset : public QDialog, public LangWindow, public GridEvents {
+    Q_OBJECT
+public:
+    explicit TFDefOffset(SharedState& state, QWidget* parent = nullptr);
+    ~TFDefOffset() override;
+
+    // Reads the network and the offsets, shows the first slave. Called at each showing.
+    void FormShow();
+    void Set_Lang() override;
+    // The offsets of every slave as edited; the first failure is shown. True when they may be saved.
+    bool Check_Data();
+    void Btn_OKClick();
+    // Another slave chosen: the shown one keeps its edits, the chosen one is shown.
+    void CB_NodeChange(int index);
+
+    bool KeyPress(int key) override;
+    void ClickCell(int row, int col) override;
+    void DblClickCell(int row, int col) override;
+    void ComboChange(int, int, int) override {}
+
+    // Every slave's offsets, the shown grids included.
+    const DefOffsetTable& Offsets();
+    int Current_Node() const { return current_; }
+    GridModel& Model(size_t grid) { return *models_.at(grid); }
+    GridView& View(size_t grid) { return *views_.at(grid); }
+    void Set_Active_Grid(size_t grid);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    size_t Active_Grid() const;
+    void Take_Shown();
+    void Show_Current();
+    QString Node_Caption(const DNetSlave& slave) const;
+
+    SharedState& state_;
+    TableData shown_;       // the grids of the slave on show
+    DefOffsetTable nodes_;  // every slave of the network
+    int current_ = -1;      // the slave on show; -1 when the network has none
+    std::array<GridModel*, 2> models_{};
+    std::array<GridView*, 2> views_{};
+    QTabWidget* PageControl1 = nullptr;
+    QComboBox* CB_Node = nullptr;
+    QLabel* L_Node = nullptr;
+    QLabel* L_No_Slave = nullptr;
+    QLabel* L_SW_Code = nullptr;
+    QLabel* L_SW_Desc = nullptr;
+    QPushButton* Btn_OK = nullptr;
+    QPushButton* Btn_Cancel = nullptr;
+};
+
+}  // namespace cs
