@@ -22,13 +22,8 @@ namespace cs::test {
 inline const std::vector<std::string> kTopics{"alpha", "beta", "gamma"};
 
 inline TableSchema Two_Grid_Schema(int readRows = 6, int writeRows = 4) {
-    GridSchema read;
-    read.name = "ACG_In_Read";
-    read.section = "In_Read";
-    read.page = "TS_In_Read";
-    read.pageCaption = 1214;
-    read.dataRows = readRows;
-    read.keyColumn = 2;
+    GridSchema read{.name = "ACG_In_Read", .section = "In_Read", .page = "TS_In_Read", .pageCaption = 1214,
+                    .dataRows = readRows, .keyColumn = 2};
     ColumnSchema topic = Hidden(PickColumn(1242, "Index_Topic", 80, 1253, kTopics));
     topic.recordsChoiceIndex = true;
     topic.toAttribute = [](const GridData& grid, int row) {
@@ -51,17 +46,11 @@ inline TableSchema Two_Grid_Schema(int readRows = 6, int writeRows = 4) {
                     TextColumn(1218, "Slave_ID", 60, 1244), topic, TextColumn(1219, "", 60, kNoText),
                     FlagColumn(1226, "Swap", 45, 1252), TextColumn(1227, "Mnemonic", 120, 1254)};
 
-    GridSchema write;
-    write.name = "ACG_In_Write";
-    write.section = "In_Write";
-    write.page = "TS_In_Write";
-    write.pageCaption = 1215;
-    write.dataRows = writeRows;
-    write.keyColumn = 1;
-    write.keyTrimmed = false;
-    write.deleteShiftsVisibleOnly = true;
-    write.columns = {RowNumberColumn(1228), TextColumn(1230, "ID", 60, 1256),
-                     Hidden(TextColumn(1241, "Mnemonic", 120, 1267))};
+    const GridSchema write{.name = "ACG_In_Write", .section = "In_Write", .page = "TS_In_Write", .pageCaption = 1215,
+                           .dataRows = writeRows, .keyColumn = 1, .keyTrimmed = false,
+                           .deleteShiftsVisibleOnly = true,
+                           .columns = {RowNumberColumn(1228), TextColumn(1230, "ID", 60, 1256),
+                                       Hidden(TextColumn(1241, "Mnemonic", 120, 1267))}};
 
     return TableSchema{.root = "Two_Grids", .version = "1.006", .deleteConfirmText = 1288, .grids = {read, write}};
 }
