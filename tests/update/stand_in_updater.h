@@ -1,7 +1,9 @@
 #pragma once
 // Stand-ins for the external updater, written by the tests into a program folder.
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "support/temp_dir.h"
 #include "update/start_program.h"
@@ -26,6 +28,16 @@ inline std::filesystem::path Install_Hanging_Updater(const std::filesystem::path
     Write_File(updater, "#!/bin/sh\necho $$ > pid.txt\nexec sleep 30\n");
     std::filesystem::permissions(updater, std::filesystem::perms::owner_all);
     return updater;
+}
+
+// The process id the hanging stand-in wrote (it may lag a little behind the start); 0 when none came.
+inline pid_t Hanging_Updater_Pid(const std::filesystem::path& progFolder) {
+    for (int i = 0; i < 200; ++i) {
+        const std::string pid = Read_File(progFolder / "pid.txt");
+        if (!pid.empty()) return static_cast<pid_t>(std::stoi(pid));
+        usleep(10000);
+    }
+    return 0;
 }
 
 }  // namespace cs::test

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/types.h>
-
 #include "foundation/text_table.h"
 #include "stand_in_updater.h"
 #include "update/start_program.h"
@@ -32,15 +29,11 @@ TEST(StartProgram, UpdaterThatOutlivesTheWaitIsLeftRunning) {
     const StartResult result = Start_Program(updater, {}, std::chrono::milliseconds(300));
     EXPECT_EQ(result.kind, StartResult::Kind::StillRunning);
     EXPECT_FALSE(Start_Failure_Message(result, updater));
-    // Still there after the wait: end it (the pid file may lag behind the start a little).
-    std::string pid;
-    for (int i = 0; i < 200 && pid.empty(); ++i) {
-        pid = Read_File(prog / "pid.txt");
-        if (pid.empty()) usleep(10000);
-    }
-    ASSERT_FALSE(pid.empty());
-    EXPECT_EQ(kill(static_cast<pid_t>(std::stoi(pid)), 0), 0);
-    kill(static_cast<pid_t>(std::stoi(pid)), SIGTERM);
+    // Still there after the wait: end it.
+    const pid_t pid = test::Hanging_Updater_Pid(prog.path());
+    ASSERT_NE(pid, 0);
+    EXPECT_EQ(kill(pid, 0), 0);
+    kill(pid, SIGTERM);
 }
 
 TEST(StartProgram, MissingUpdaterIsReportedWithItsNameAndPlace) {

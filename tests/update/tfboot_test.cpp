@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <csignal>
 
 #include "fake_echo.h"
 #include "foundation/qt/dialogs.h"
@@ -328,13 +327,9 @@ TEST_F(TFBootTest, UpdaterThatOutlivesTheWaitIsLeftRunningWithoutMessage) {
     boot->Btn_UpdateClick();
     EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
     EXPECT_TRUE(boot->isVisible());
-    std::string pid;
-    for (int i = 0; i < 200 && pid.empty(); ++i) {
-        pid = Read_File(prog / "pid.txt");
-        if (pid.empty()) usleep(10000);
-    }
-    ASSERT_FALSE(pid.empty());
-    kill(static_cast<pid_t>(std::stoi(pid)), SIGTERM);
+    const pid_t pid = test::Hanging_Updater_Pid(prog.path());
+    ASSERT_NE(pid, 0);
+    kill(pid, SIGTERM);
 }
 
 TEST_F(TFBootTest, SerialLayoutStoresTheOptionsAndStartsNothing) {
