@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <algorithm>
 
 #include "foundation/qt/qt_text.h"
 #include "tables/row_operations.h"
@@ -17,8 +18,13 @@ int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : grid_.Column_Count();
 }
 
+bool GridModel::Holds(const QModelIndex& index) const {
+    // A grid whose row count changed is only shown in full after Content_Reset.
+    return index.isValid() && index.row() < grid_.Data_Rows() && index.column() < grid_.Column_Count();
+}
+
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
+    if (!Holds(index)) return {};
     const int row = index.row() + 1;
     const int col = index.column();
     const ColumnSchema& column = grid_.Column(col);
@@ -41,7 +47,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || index.column() == 0) return false;
+    if (!Holds(index) || index.column() == 0) return false;
     const int row = index.row() + 1;
     const int col = index.column();
     if (role == Qt::CheckStateRole && grid_.Column(col).Is_Check_Box())
@@ -55,7 +61,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
-    if (!index.isValid()) return Qt::NoItemFlags;
+    if (!Holds(index)) return Qt::NoItemFlags;
     const ColumnSchema& column = grid_.Column(index.column());
     if (column.kind == CellKind::RowNumber) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (column.Is_Check_Box()) return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
@@ -64,7 +70,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical) {
-        if (role == Qt::DisplayRole && section >= 0 && section < shownRows_)
+        if (role == Qt::DisplayRole && section >= 0 && section < std::min(shownRows_, grid_.Data_Rows()))
             return Q(grid_.Text(section + 1, 0));
         return {};
     }

@@ -39,6 +39,8 @@ public:
     void Content_Reset();
 
 private:
+    bool Holds(const QModelIndex& index) const;
+
     GridData& grid_;
     int shownRows_;  // the row count the views know; the grid may have changed it since
     QStringList titles_;
