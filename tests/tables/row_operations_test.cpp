@@ -4,6 +4,7 @@
 
 #include "foundation/text_table.h"
 #include "tables/iec61850_variables.h"
+#include "tables/table_file.h"
 #include "tables/test_schemas.h"
 #include "tables/tls_known_cert.h"
 
@@ -58,6 +59,10 @@ TEST(RowOperations, DeleteShiftsUpAndClearsTheLastRowByKindOfGrid) {
     EXPECT_EQ(variables.Grid(0).Text(2, kIecName), "v3");
     EXPECT_EQ(variables.Grid(0).Text(49, kIecName), "v50");
     EXPECT_EQ(Row_Texts(variables.Grid(0), 50), kEmptyVariable);  // Enable empty too: not an enabled row
+    // A name typed there later is saved with the empty Enable and is not checked.
+    Fill_Row(variables.Grid(0), 50, {"", "late", "Int", "99"});
+    EXPECT_NE(Table_To_Xml(variables).find("<row Enable=\"\" Name=\"late\""), std::string::npos);
+    EXPECT_EQ(Controllo_Dati_Iec61850(variables.Grid(0)), std::nullopt);
 
     TableData certificates(TLS_Known_Cert_Schema());
     for (int row = 1; row <= 10; ++row) Fill_Row(certificates.Grid(0), row, {"N", "c" + std::to_string(row), "m"});
