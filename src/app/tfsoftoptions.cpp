@@ -1,7 +1,5 @@
 #include "app/tfsoftoptions.h"
 
-#include <sys/stat.h>
-
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QEvent>
@@ -30,9 +28,8 @@ bool Is_Listed_Language_File(const std::filesystem::directory_entry& entry) {
     std::error_code error;
     if (!entry.is_regular_file(error) || entry.is_symlink(error)) return false;
     if (entry.path().extension() != ".lng") return false;
-    struct stat info {};
-    if (::stat(entry.path().c_str(), &info) != 0) return false;
-    return (info.st_mode & S_IWUSR) != 0;
+    const std::filesystem::file_status status = entry.status(error);
+    return !error && (status.permissions() & std::filesystem::perms::owner_write) != std::filesystem::perms::none;
 }
 
 // The flag of a language: <name>.bmp, else <name>.png, else DefaultFlag.bmp; a file that cannot be
