@@ -18,8 +18,9 @@ const std::vector<std::string> kGoodRow{"Y", "1.1.20", "1/2/3", "Write", "Low", 
                                         "N", "Y",      "N",     "1000",  "100", "No",     "2", "pump"};
 
 std::optional<Message> Check(const Changes& changes) {
-    TableData table(KNX_Access_Schema());
-    table.Grid(0).Set_Data_Rows(3);  // small, so the many cases run fast
+    TableSchema schema = KNX_Access_Schema();
+    schema.grids[0].dataRows = 3;  // small, so the many cases run fast
+    TableData table(schema);
     for (int row = 1; row <= 3; ++row) Fill_Row(table.Grid(0), row, kGoodRow);
     for (const auto& [col, text] : changes) table.Grid(0).Set_Text(3, col, text);
     return KNX_Access_Check(table);
