@@ -42,3 +42,12 @@ int SNMP_Security_Level(std::string_view text) {
 }
 
 }  // namespace cs
+
+namespace cs {
+
+const std::vector<std::string>& SNMP_Conversions() {
+    static const std::vector<std::string> conversions{"None", "Int to Float", "Float to Int"};
+    return conversions;
+}
+
+}  // namespace cs

@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace cs {
 
@@ -25,5 +27,12 @@ bool OID_Numbers_Fit_32_Bits(std::string_view oid);
 // The SNMPv3 security level of a text, upper-cased and trimmed: "AUTH NOPRIV" 1, "AUTH PRIV" 3, an empty
 // text -1, anything else (such as "NOAUTH NOPRIV") 0.
 int SNMP_Security_Level(std::string_view text);
+
+}  // namespace cs
+
+namespace cs {
+
+// The conversions an SNMP value may get on its way to or from the data array (Conversion columns).
+const std::vector<std::string>& SNMP_Conversions();
 
 }  // namespace cs
