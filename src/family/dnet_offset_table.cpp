@@ -152,6 +152,12 @@ std::optional<Message> Def_Offset_Check(const DefOffsetTable& table) {
     return std::nullopt;
 }
 
+std::optional<Message> Check_Def_Offset_File(const SharedState& state, const std::filesystem::path& file) {
+    DefOffsetTable table = Empty_Def_Offset(Read_DNet_Slaves(state.Files.DNETM_Net));
+    Read_Def_Offset(table, file);
+    return Def_Offset_Check(table);
+}
+
 TableSchema Def_Offset_Grid_Schema() {
     auto grid = [](const char* name, int pageCaption, int offsetHint) {
         GridSchema schema;

@@ -7,6 +7,7 @@
 
 #include "family/dnet_table.h"
 #include "foundation/message.h"
+#include "foundation/shared_state.h"
 #include "tables/table_data.h"
 
 namespace cs {
@@ -58,6 +59,8 @@ void Write_Def_Offset(const DefOffsetTable& table, const std::filesystem::path& 
 // array given to two DeviceNet bytes of one direction: the message (3121 output, 3130 input, then 3122 to
 // 3125) names the position and both slave IDs and bytes (numbered from 1).
 std::optional<Message> Def_Offset_Check(const DefOffsetTable& table);
+// The offset file read for the slaves of the project's network file and checked as the window's OK does.
+std::optional<Message> Check_Def_Offset_File(const SharedState& state, const std::filesystem::path& file);
 
 // The grids the window shows one slave in: Byte IN and Byte OUT, columns row number, Offset, Mnemonic.
 TableSchema Def_Offset_Grid_Schema();
