@@ -1,6 +1,7 @@
 #include "foundation/atomic_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -13,6 +14,7 @@ namespace cs {
 namespace {
 
 long long g_writeLimit = -1;
+bool g_killAtLimit = false;
 
 [[noreturn]] void Fail(const std::filesystem::path& file, int error) {
     throw UserError("Cannot write " + file.string() + ": " + std::strerror(error));
@@ -21,6 +23,7 @@ long long g_writeLimit = -1;
 }  // namespace
 
 void Set_Write_Limit_For_Tests(long long bytes) { g_writeLimit = bytes; }
+void Set_Kill_At_Write_Limit_For_Tests(bool kill) { g_killAtLimit = kill; }
 
 void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes) {
     // A read-only target stays protected, as a plain overwrite would be refused; the permission bits
@@ -43,7 +46,10 @@ void Write_File_Atomically(const std::filesystem::path& file, std::string_view b
     while (written < bytes.size()) {
         size_t chunk = bytes.size() - written;
         if (g_writeLimit >= 0) {
-            if (static_cast<long long>(written) >= g_writeLimit) abandon(ENOSPC);
+            if (static_cast<long long>(written) >= g_writeLimit) {
+                if (g_killAtLimit) ::raise(SIGKILL);
+                abandon(ENOSPC);
+            }
             chunk = std::min<size_t>(chunk, static_cast<size_t>(g_writeLimit) - written);
         }
         const ssize_t n = ::write(fd, bytes.data() + written, chunk);

@@ -13,5 +13,8 @@ void Write_File_Atomically(const std::filesystem::path& file, std::string_view b
 // Test seam: when set, the writer stops after this many bytes of the temporary file as a full disk
 // would (ENOSPC). Negative: no limit.
 void Set_Write_Limit_For_Tests(long long bytes);
+// Test seam: when set, the process kills itself (SIGKILL) at that point instead, as a process killed
+// in the middle of a save.
+void Set_Kill_At_Write_Limit_For_Tests(bool kill);
 
 }  // namespace cs

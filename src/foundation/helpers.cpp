@@ -6,7 +6,8 @@
 #include <limits>
 #include <fcntl.h>
 #include <linux/serial.h>
-#include <locale>
+#include <langinfo.h>
+#include <locale.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -99,13 +100,13 @@ char Decimal_Separator_From(std::string_view localeDecimalPoint) {
 }
 
 char Get_Decimal_Separator() {
-    try {
-        const std::locale user("");
-        const char mark = std::use_facet<std::numpunct<char>>(user).decimal_point();
-        return Decimal_Separator_From(std::string_view(&mark, 1));
-    } catch (const std::exception&) {
-        return ',';  // no usable locale in the environment
-    }
+    // The user's numeric locale from the environment, read afresh each time as the user may change it.
+    const locale_t user = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (user == static_cast<locale_t>(nullptr)) return ',';  // no usable locale in the environment
+    const char* mark = ::nl_langinfo_l(RADIXCHAR, user);
+    const char separator = Decimal_Separator_From(mark ? std::string_view(mark) : std::string_view());
+    ::freelocale(user);
+    return separator;
 }
 
 bool Convert_Real(std::string_view text, char separator, float& value) {
