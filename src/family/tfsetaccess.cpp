@@ -18,24 +18,9 @@ TableWindowConfig Window_Config() {
 
 }  // namespace
 
-TFSetAccess::TFSetAccess(SharedState& state, QWidget* parent) : TableWindow(state, Window_Config(), parent) {
+TFSetAccess::TFSetAccess(SharedState& state, QWidget* parent)
+    : ModbusAccessWindow(state, Window_Config(), false, parent) {
     setObjectName(QStringLiteral("TFSetAccess"));
-}
-
-const std::vector<std::string>& TFSetAccess::List_Publish_Topic() { return Data().Grid(0).Choices(kMbrTopic); }
-
-int TFSetAccess::ComboItem_Topic(int row) { return Data().Grid(0).At(row, kMbrTopic).choiceIndex; }
-
-void TFSetAccess::Prepare_Show() {
-    GridData& read = Data().Grid(0);
-    GridData& write = Data().Grid(1);
-    read.Set_Hidden(kMbrTopic, true);
-    read.Set_Hidden(kMbrPosition, false);
-    read.Set_Hidden(kMbrBit, false);
-    NByte_IN = kModbusNByte;
-    NByte_OUT = kModbusNByte;
-    read.Set_Choices(kMbrPosition, Number_Choices(0, NByte_IN - 1));
-    write.Set_Choices(kMbwPosition, Number_Choices(0, NByte_OUT - 1));
 }
 
 std::optional<Message> TFSetAccess::Check(const TableData& data) const {
