@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 
+#include "family/column_list.h"
 #include "family/ip_helpers.h"
 #include "foundation/helpers.h"
 
@@ -12,6 +13,11 @@ namespace {
 
 const std::vector<std::string> kReadTypes{"Coil Status", "Input Status", "Holding Register", "Input Register"};
 const std::vector<std::string> kWriteTypes{"Coil Status", "Holding Register"};
+
+void Add_Endpoint_Columns(ColumnList& columns) {
+    columns.Text("IP_Address", 105, kLightCyan);
+    columns.Text("Port", 50, kLightCyan);
+}
 
 // The hidden Topic column: the cell shows the topic text, the file holds its index in the column's list.
 ColumnSchema Topic_Column(int header, int hint, int col) {
@@ -29,48 +35,6 @@ ColumnSchema Topic_Column(int header, int hint, int col) {
     };
     return topic;
 }
-
-// Appends a grid's columns, handing out the window's header and hint numbers in column order.
-class ColumnList {
-public:
-    ColumnList(const ModbusGridTexts& texts, GridSchema& grid) : texts_(texts), columns_(grid.columns) {
-        columns_.push_back(RowNumberColumn(texts_.headers.at(header_++)));
-    }
-    void Enable() {
-        const int header = Next_Header();
-        columns_.push_back(EnableColumn(header, 50, Next_Hint(), kLightOrange));
-    }
-    void Endpoint() {
-        Text("IP_Address", 105, kLightCyan);
-        Text("Port", 50, kLightCyan);
-    }
-    void Text(const char* attribute, int width, Rgb colour) {
-        const int header = Next_Header();
-        columns_.push_back(TextColumn(header, attribute, width, Next_Hint(), colour));
-    }
-    void Pick(const char* attribute, int width, std::vector<std::string> choices, Rgb colour) {
-        const int header = Next_Header();
-        columns_.push_back(PickColumn(header, attribute, width, Next_Hint(), std::move(choices), colour));
-    }
-    // A check box kept as text, empty in a fresh row; absent from the file it gives absentText.
-    void Check(const char* attribute, int width, std::optional<std::string> absentText) {
-        const int header = Next_Header();
-        columns_.push_back(CheckTextColumn(header, attribute, width, Next_Hint(), kLightBlue, "", std::move(absentText)));
-    }
-    void Topic() {
-        const int header = Next_Header();
-        columns_.push_back(Topic_Column(header, Next_Hint(), static_cast<int>(columns_.size())));
-    }
-
-private:
-    int Next_Header() { return texts_.headers.at(header_++); }
-    int Next_Hint() { return texts_.hints.at(hint_++); }
-
-    const ModbusGridTexts& texts_;
-    std::vector<ColumnSchema>& columns_;
-    size_t header_ = 0;
-    size_t hint_ = 0;
-};
 
 std::string Upper_Trimmed(const std::string& text) {
     std::string upper = Trim(text);
@@ -154,9 +118,9 @@ GridSchema Modbus_Read_Grid(const ModbusGridTexts& texts, bool withEndpoint) {
     GridSchema grid{.name = "ACG_Modbus_Read", .section = "Modbus_Read", .page = "TS_Modbus_Read",
                     .pageCaption = texts.pageCaption, .dataRows = 512,
                     .keyColumn = kMbrSlaveId + (withEndpoint ? kModbusEndpointColumns : 0), .columns = {}};
-    ColumnList c(texts, grid);
+    ColumnList c(grid, texts.headers, texts.hints);
     c.Enable();
-    if (withEndpoint) c.Endpoint();
+    if (withEndpoint) Add_Endpoint_Columns(c);
     c.Text("Slave_ID", 60, kLightCyan);
     c.Pick("Type", 120, kReadTypes, kLightGreen);
     c.Text("Address", 65, kLightGreen);
@@ -165,10 +129,10 @@ GridSchema Modbus_Read_Grid(const ModbusGridTexts& texts, bool withEndpoint) {
     c.Text("MaxError", 65, kLightYellow);
     c.Pick("Position", 65, {}, kLightPink);  // "0" to the last byte, filled at each showing
     c.Pick("Bit", 60, Number_Choices(0, 7), kLightPink);
-    c.Check("Swap", 45, "N");
-    c.Check("SwapWord", 70, "N");
-    c.Topic();
-    c.Text("Mnemonic", 200, kWhite);
+    c.Flag("Swap", 45);
+    c.Flag("SwapWord", 70);
+    c.Add(Topic_Column);
+    c.Text("Mnemonic", 200);
     return grid;
 }
 
@@ -176,22 +140,22 @@ GridSchema Modbus_Write_Grid(const ModbusGridTexts& texts, bool withEndpoint) {
     GridSchema grid{.name = "ACG_Modbus_Write", .section = "Modbus_Write", .page = "TS_Modbus_Write",
                     .pageCaption = texts.pageCaption, .dataRows = 512,
                     .keyColumn = kMbwSlaveId + (withEndpoint ? kModbusEndpointColumns : 0), .columns = {}};
-    ColumnList c(texts, grid);
+    ColumnList c(grid, texts.headers, texts.hints);
     c.Enable();
-    if (withEndpoint) c.Endpoint();
+    if (withEndpoint) Add_Endpoint_Columns(c);
     c.Text("Slave_ID", 60, kLightCyan);
     c.Pick("Type", 120, kWriteTypes, kLightGreen);
     c.Text("Address", 65, kLightGreen);
     c.Text("NPoint", 55, kLightGreen);
     c.Text("PollTime", 65, kLightYellow);
-    c.Check("OnChange", 65, std::nullopt);  // always written; an absent one stays empty
-    c.Check("OnCMD", 60, "N");
+    c.Check("OnChange", 65);  // always written: an absent one stays empty
+    c.Flag("OnCMD", 60);
     c.Text("MaxError", 65, kLightYellow);
     c.Pick("Position", 65, {}, kLightPink);
     c.Pick("Bit", 60, Number_Choices(0, 7), kLightPink);
-    c.Check("Swap", 45, "N");
-    c.Check("SwapWord", 70, "N");
-    c.Text("Mnemonic", 150, kWhite);
+    c.Flag("Swap", 45);
+    c.Flag("SwapWord", 70);
+    c.Text("Mnemonic", 150);
     return grid;
 }
 

@@ -1,0 +1,45 @@
+#include "family/column_list.h"
+
+#include <utility>
+
+namespace cs {
+
+ColumnList::ColumnList(GridSchema& grid, std::vector<int> headers, std::vector<int> hints)
+    : columns_(grid.columns), headers_(std::move(headers)), hints_(std::move(hints)) {
+    columns_.push_back(RowNumberColumn(Next_Header()));
+}
+
+void ColumnList::Enable(int width) {
+    const int header = Next_Header();
+    columns_.push_back(EnableColumn(header, width, Next_Hint(), kLightOrange));
+}
+
+void ColumnList::Text(const char* attribute, int width, Rgb colour) {
+    const int header = Next_Header();
+    columns_.push_back(TextColumn(header, attribute, width, Next_Hint(), colour));
+}
+
+void ColumnList::Pick(const char* attribute, int width, std::vector<std::string> choices, Rgb colour) {
+    const int header = Next_Header();
+    columns_.push_back(PickColumn(header, attribute, width, Next_Hint(), std::move(choices), colour));
+}
+
+void ColumnList::Flag(const char* attribute, int width, Rgb colour) {
+    const int header = Next_Header();
+    columns_.push_back(FlagColumn(header, attribute, width, Next_Hint(), colour));
+}
+
+void ColumnList::Check(const char* attribute, int width, Rgb colour) {
+    const int header = Next_Header();
+    columns_.push_back(CheckTextColumn(header, attribute, width, Next_Hint(), colour));
+}
+
+void ColumnList::Add(const std::function<ColumnSchema(int header, int hint, int col)>& make) {
+    const int header = Next_Header();
+    const int hint = Next_Hint();
+    columns_.push_back(make(header, hint, static_cast<int>(columns_.size())));
+}
+
+void ColumnList::Gap() { columns_.push_back(Hidden(TextColumn(kNoText, "", 0, kNoText))); }
+
+}  // namespace cs
