@@ -1,6 +1,7 @@
 #include "family/family_tables.h"
 
 #include "family/bacnet_master_table.h"
+#include "family/bacnet_slave_table.h"
 #include "family/can_receive_table.h"
 #include "family/can_transmit_table.h"
 #include "family/dnet_offset_table.h"
@@ -22,6 +23,7 @@ std::vector<FamilyTable> Family_Tables() {
         {"TFSetAccess", &ProjectFiles::ModbusM_SetAccess, Check_Modbus_Master_File},
         {"TFModbus_TCP_Master_Set_Access", &ProjectFiles::ModbusTCPM_SetAccess, Check_Modbus_TCP_Master_File},
         {"TFBACnetAccess", &ProjectFiles::BACnet_Master_Access, Check_BACnet_Master_File},
+        {"TFBACnetSlaveSetAccess", &ProjectFiles::BACnet_Slave_SetAccess, Check_BACnet_Slave_File},
         {"TFReceiveCAN", &ProjectFiles::CAN_Rec_Frames, Check_Table_File<Receive_CAN_Schema, Receive_CAN_Check>},
         {"TFTransmitCAN", &ProjectFiles::CAN_Send_Frames, Check_Table_File<Transmit_CAN_Schema, Transmit_CAN_Check>},
         {"TFSet_PDO_Access", &ProjectFiles::PDO_CANopen, Check_Table_File<PDO_Schema, PDO_Check>},
