@@ -97,8 +97,7 @@ GridSchema Read_Grid() {
 GridSchema Write_Grid() {
     GridSchema grid{.name = "ACG_BACnet_Write", .section = "BACnet_Write", .page = "TS_BACnet_Write",
                     .pageCaption = 2115, .dataRows = 512, .keyColumn = kBwDevice, .columns = {}};
-    std::vector<int> headers;
-    for (int header = hN; header <= hMnemonic; ++header) headers.push_back(header);
+    const std::vector<int> headers = Text_Numbers(hN, hMnemonic - hN + 1);
     ColumnList c(grid, headers, Hints_Of(headers));
     c.Enable();
     c.Text("IP_Address_Slave_ID", 105, kLightCyan);

@@ -40,6 +40,12 @@ void ColumnList::Add(const std::function<ColumnSchema(int header, int hint, int 
     columns_.push_back(make(header, hint, static_cast<int>(columns_.size())));
 }
 
+std::vector<int> Text_Numbers(int first, int count) {
+    std::vector<int> numbers;
+    for (int i = 0; i < count; ++i) numbers.push_back(first + i);
+    return numbers;
+}
+
 void ColumnList::Gap() { columns_.push_back(Hidden(TextColumn(kNoText, "", 0, kNoText))); }
 
 }  // namespace cs

@@ -34,4 +34,7 @@ private:
     size_t hint_ = 0;
 };
 
+// first, first + 1, ... : a run of consecutive text numbers.
+std::vector<int> Text_Numbers(int first, int count);
+
 }  // namespace cs
