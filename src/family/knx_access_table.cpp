@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "family/choice_check.h"
 #include "family/frame_checks.h"
 #include "family/knx_address.h"
 #include "foundation/helpers.h"
@@ -58,10 +59,6 @@ namespace {
 
 constexpr int kPrefix = 3448;
 
-bool One_Of(const std::string& text, const std::vector<std::string>& choices) {
-    return std::find(choices.begin(), choices.end(), Trim(text)) != choices.end();
-}
-
 bool Apci_Valid(const std::string& text) {
     std::string word = Trim(text);
     std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -76,11 +73,11 @@ std::optional<Message> Check_Row(const GridData& grid, int row) {
     if (KNX_Address_Check(grid.Text(row, kKnxDestinationAddress), KnxAddressMode::Group) != kKnxAddressValid)
         return Row_Error(kPrefix, row, 3450);
     if (!Apci_Valid(grid.Text(row, kKnxApci))) return Row_Error(kPrefix, row, 3451);
-    if (!One_Of(grid.Text(row, kKnxPriority), kPriorities)) return Row_Error(kPrefix, row, 3452);
-    if (!One_Of(grid.Text(row, kKnxFormat), kFormats)) return Row_Error(kPrefix, row, 3453);
+    if (!Is_Choice(grid.Text(row, kKnxPriority), kPriorities)) return Row_Error(kPrefix, row, 3452);
+    if (!Is_Choice(grid.Text(row, kKnxFormat), kFormats)) return Row_Error(kPrefix, row, 3453);
     if (!Cell_In_Range(grid, row, kKnxPollTime, 1, kKnxMaxPollTimeMs)) return Row_Error(kPrefix, row, 3454);
     if (!Cell_In_Range(grid, row, kKnxPosition, 0, kFrameLastPosition)) return Row_Position_Error(kPrefix, row, 3455);
-    if (!One_Of(grid.Text(row, kKnxBitMode), kBitModes)) return Row_Error(kPrefix, row, 3456);
+    if (!Is_Choice(grid.Text(row, kKnxBitMode), kBitModes)) return Row_Error(kPrefix, row, 3456);
     if (!Cell_In_Range(grid, row, kKnxLength, 1, kKnxMaxLength)) return Row_Error(kPrefix, row, 3457);
     const int64_t lastByte = Str_To_Int_Def(grid.Text(row, kKnxPosition), 0) +
                              Str_To_Int_Def(grid.Text(row, kKnxLength), 0) - 1;

@@ -1,9 +1,9 @@
 #include "family/mqtt_set_topic_table.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "family/choice_check.h"
 #include "family/frame_checks.h"
 #include "family/ip_helpers.h"
 #include "family/mqtt_template.h"
@@ -19,48 +19,56 @@ const std::vector<std::string> kEthTypes{"ETH1", "ETH2"};
 // A column of the grid that the file does not hold; kept hidden.
 ColumnSchema Unstored_Column() { return Hidden(TextColumn(3532, "", 60, 3548)); }
 
+// Columns 0 to 7, the same in both grids: the topic, how it travels and where its value lies.
+std::vector<ColumnSchema> Topic_Columns() {
+    return {
+        RowNumberColumn(3516),
+        TextColumn(3517, "Topic", 200, 3533, kLightCyan),
+        FlagColumn(3518, "Retained", 65, 3534, kLightYellow),
+        PickColumn(3519, "QoS", 45, 3535, kQoS, kLightYellow),
+        PickColumn(3520, "DataType", 75, 3536, kDataTypes, kLightGreen),
+        TextColumn(3521, "Dimension", 70, 3537, kLightGreen),
+        TextColumn(3522, "Position", 65, 3538, kLightPink),
+        TextColumn(3523, "IPAddress", 110, 3539, kLightBlue),
+    };
+}
+
+std::vector<ColumnSchema> Joined(std::vector<ColumnSchema> columns, const std::vector<ColumnSchema>& more) {
+    columns.insert(columns.end(), more.begin(), more.end());
+    return columns;
+}
+
 }  // namespace
 
 TableSchema MQTT_Set_Topic_Schema() {
+    const ColumnSchema inputTemplate = FlagColumn(3524, "InputTemplate", 95, 3540, kLightOrange);
+    const ColumnSchema templateText = TextColumn(3525, "Template", 200, 3541, kLightOrange);
+    const ColumnSchema mnemonic = TextColumn(3529, "Mnemonic", 150, 3545);
     GridSchema publish{.name = "ACG_MQTT_Publish", .section = "MQTT_Publish", .page = "TS_MQTT_Publish",
-                       .pageCaption = 3514, .dataRows = 1024, .keyColumn = kPubTopic, .columns = {
-        RowNumberColumn(3516),
-        TextColumn(3517, "Topic", 200, 3533, kLightCyan),
-        FlagColumn(3518, "Retained", 65, 3534, kLightYellow),
-        PickColumn(3519, "QoS", 45, 3535, kQoS, kLightYellow),
-        PickColumn(3520, "DataType", 75, 3536, kDataTypes, kLightGreen),
-        TextColumn(3521, "Dimension", 70, 3537, kLightGreen),
-        TextColumn(3522, "Position", 65, 3538, kLightPink),
-        TextColumn(3523, "IPAddress", 110, 3539, kLightBlue),
-        FlagColumn(3524, "InputTemplate", 95, 3540, kLightOrange),
-        TextColumn(3525, "Template", 200, 3541, kLightOrange),
-        FlagColumn(3526, "OnChange", 75, 3542, kLightBlue),
-        Unstored_Column(),
-        FlagColumn(3527, "OnTimer", 65, 3543, kLightBlue),
-        TextColumn(3528, "Time", 75, 3544, kLightBlue),
-        Unstored_Column(),
-        Unstored_Column(),
-        Unstored_Column(),
-        TextColumn(3529, "Mnemonic", 150, 3545),
-    }};
+                       .pageCaption = 3514, .dataRows = 1024, .keyColumn = kPubTopic,
+                       .columns = Joined(Topic_Columns(), {
+                           inputTemplate,
+                           templateText,
+                           FlagColumn(3526, "OnChange", 75, 3542, kLightBlue),
+                           Unstored_Column(),
+                           FlagColumn(3527, "OnTimer", 65, 3543, kLightBlue),
+                           TextColumn(3528, "Time", 75, 3544, kLightBlue),
+                           Unstored_Column(),
+                           Unstored_Column(),
+                           Unstored_Column(),
+                           mnemonic,
+                       })};
     GridSchema subscribe{.name = "ACG_MQTT_Subscribe", .section = "MQTT_Subscribe", .page = "TS_MQTT_Subscribe",
-                         .pageCaption = 3515, .dataRows = 1024, .keyColumn = kSubTopic, .columns = {
-        RowNumberColumn(3516),
-        TextColumn(3517, "Topic", 200, 3533, kLightCyan),
-        FlagColumn(3518, "Retained", 65, 3534, kLightYellow),
-        PickColumn(3519, "QoS", 45, 3535, kQoS, kLightYellow),
-        PickColumn(3520, "DataType", 75, 3536, kDataTypes, kLightGreen),
-        TextColumn(3521, "Dimension", 70, 3537, kLightGreen),
-        TextColumn(3522, "Position", 65, 3538, kLightPink),
-        TextColumn(3523, "IPAddress", 110, 3539, kLightBlue),
-        TextColumn(3530, "Port", 55, 3546, kLightBlue),
-        PickColumn(3531, "EthType", 65, 3547, kEthTypes, kLightBlue),
-        FlagColumn(3524, "InputTemplate", 95, 3540, kLightOrange),
-        TextColumn(3525, "Template", 200, 3541, kLightOrange),
-        Unstored_Column(),
-        Unstored_Column(),
-        TextColumn(3529, "Mnemonic", 150, 3545),
-    }};
+                         .pageCaption = 3515, .dataRows = 1024, .keyColumn = kSubTopic,
+                         .columns = Joined(Topic_Columns(), {
+                             TextColumn(3530, "Port", 55, 3546, kLightBlue),
+                             PickColumn(3531, "EthType", 65, 3547, kEthTypes, kLightBlue),
+                             inputTemplate,
+                             templateText,
+                             Unstored_Column(),
+                             Unstored_Column(),
+                             mnemonic,
+                         })};
     return TableSchema{.root = "MQTT_Set_Topic", .version = "1.000", .deleteConfirmText = 3549,
                        .grids = {publish, subscribe}};
 }
@@ -90,8 +98,7 @@ int Dimension_Failure(const std::string& dataType, int64_t dimension, const Grid
 
 std::optional<Message> Check_Common(const GridData& grid, int row, const GridChecks& checks) {
     const std::string dataType = Trim(grid.Text(row, checks.dataTypeColumn));
-    if (std::find(kDataTypes.begin(), kDataTypes.end(), dataType) == kDataTypes.end())
-        return Row_Error(kPrefix, row, checks.dataTypeText);
+    if (!Is_Choice(dataType, kDataTypes)) return Row_Error(kPrefix, row, checks.dataTypeText);
     const int64_t dimension = Str_To_Int_Def(grid.Text(row, checks.dimensionColumn), -1);
     if (const int text = Dimension_Failure(dataType, dimension, checks)) return Row_Error(kPrefix, row, text);
     if (!Cell_In_Range(grid, row, checks.positionColumn, 0, kFrameLastPosition))

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "family/choice_check.h"
 #include "family/frame_checks.h"
 #include "family/ip_helpers.h"
 #include "family/snmp_helpers.h"
@@ -64,10 +65,6 @@ constexpr int kPrefix = 3937;
 // The message of each OID_Check result, from kOidEmpty on.
 constexpr int kOidTexts[] = {3962, 3963, 3964, 3965, 3966};
 
-bool Chosen(const std::string& text, const std::vector<std::string>& choices) {
-    return std::find(choices.begin(), choices.end(), Trim(text)) != choices.end();
-}
-
 std::optional<Message> Check_Row(const GridData& grid, int row) {
     if (!Is_Valid_IPv4(grid.Text(row, kMgrIPAddress))) return Row_Error(kPrefix, row, 3961);
     const std::string& oid = grid.Text(row, kMgrOID);
@@ -79,10 +76,10 @@ std::optional<Message> Check_Row(const GridData& grid, int row) {
     const int64_t lastByte = Str_To_Int_Def(grid.Text(row, kMgrPosition), 0) +
                              Str_To_Int_Def(grid.Text(row, kMgrNumberBytes), 0) - 1;
     if (lastByte > kFrameLastPosition) return Row_Position_Error(kPrefix, row, 3971);
-    if (!Chosen(grid.Text(row, kMgrConversion), SNMP_Conversions())) return Row_Error(kPrefix, row, 3972);
+    if (!Is_Choice(grid.Text(row, kMgrConversion), SNMP_Conversions())) return Row_Error(kPrefix, row, 3972);
     if (SNMP_Security_Level(grid.Text(row, kMgrSecurityLevel)) < 0) return Row_Error(kPrefix, row, 3973);
-    if (!Chosen(grid.Text(row, kMgrAuthMode), kAuthModes)) return Row_Error(kPrefix, row, 3974);
-    if (!Chosen(grid.Text(row, kMgrPrivMode), kPrivModes)) return Row_Error(kPrefix, row, 3975);
+    if (!Is_Choice(grid.Text(row, kMgrAuthMode), kAuthModes)) return Row_Error(kPrefix, row, 3974);
+    if (!Is_Choice(grid.Text(row, kMgrPrivMode), kPrivModes)) return Row_Error(kPrefix, row, 3975);
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "family/choice_check.h"
 #include "family/frame_checks.h"
 #include "family/ip_helpers.h"
 #include "family/snmp_helpers.h"
@@ -26,37 +27,31 @@ bool Is_SNMP_String_Type(const std::string& type) {
 }
 
 TableSchema SNMP_Trap_Schema() {
+    // The write grid has the read grid's columns but those of the traps (when, how often, to whom).
+    const ColumnSchema number = RowNumberColumn(4016);
+    const ColumnSchema enable = EnableColumn(4017, 50, 4031, kLightOrange);
+    const ColumnSchema community = TextColumn(4018, "Community_Name", 120, 4032, kLightCyan);
+    const ColumnSchema type = PickColumn(4019, "Type", 100, 4033, kTypes, kLightGreen);
+    const ColumnSchema position = PickColumn(4024, "Position", 65, 4038, kPositions, kLightPink);
+    const ColumnSchema bit = PickColumn(4025, "Bit", 55, 4039, kBits, kLightPink);
+    const ColumnSchema numBits = TextColumn(4026, "NumBits", 100, 4040, kLightPink);
+    const ColumnSchema description = TextColumn(4027, "Description", 130, 4041, kLightBlue);
+    const ColumnSchema conversion = PickColumn(4029, "Conversion", 90, 4043, SNMP_Conversions(), kLightBlue);
+    const ColumnSchema mnemonic = TextColumn(4030, "Mnemonic", 150, 4044);
     GridSchema read{.name = "ACG_SNMP_Trap_Read", .section = "SNMP_Trap_Read", .page = "TS_SNMP_Trap_Read",
-                    .pageCaption = 4014, .dataRows = 256, .keyColumn = kTrReadCommunity, .columns = {
-        RowNumberColumn(4016),
-        EnableColumn(4017, 50, 4031, kLightOrange),
-        TextColumn(4018, "Community_Name", 120, 4032, kLightCyan),
-        PickColumn(4019, "Type", 100, 4033, kTypes, kLightGreen),
-        FlagColumn(4020, "On_Change", 75, 4034, kLightYellow),
-        FlagColumn(4021, "On_Command", 85, 4035, kLightYellow),
-        FlagColumn(4022, "On_Timer", 65, 4036, kLightYellow),
-        TextColumn(4023, "Time", 80, 4037, kLightYellow),
-        PickColumn(4024, "Position", 65, 4038, kPositions, kLightPink),
-        PickColumn(4025, "Bit", 55, 4039, kBits, kLightPink),
-        TextColumn(4026, "NumBits", 100, 4040, kLightPink),
-        TextColumn(4027, "Description", 130, 4041, kLightBlue),
-        TextColumn(4028, "IP_Address", 110, 4042, kLightBlue),
-        PickColumn(4029, "Conversion", 90, 4043, SNMP_Conversions(), kLightBlue),
-        TextColumn(4030, "Mnemonic", 150, 4044),
-    }};
+                    .pageCaption = 4014, .dataRows = 256, .keyColumn = kTrReadCommunity,
+                    .columns = {number, enable, community, type,
+                                FlagColumn(4020, "On_Change", 75, 4034, kLightYellow),
+                                FlagColumn(4021, "On_Command", 85, 4035, kLightYellow),
+                                FlagColumn(4022, "On_Timer", 65, 4036, kLightYellow),
+                                TextColumn(4023, "Time", 80, 4037, kLightYellow),
+                                position, bit, numBits, description,
+                                TextColumn(4028, "IP_Address", 110, 4042, kLightBlue),
+                                conversion, mnemonic}};
     GridSchema write{.name = "ACG_SNMP_Trap_Write", .section = "SNMP_Trap_Write", .page = "TS_SNMP_Trap_Write",
-                     .pageCaption = 4015, .dataRows = 256, .keyColumn = kTrWriteCommunity, .columns = {
-        RowNumberColumn(4016),
-        EnableColumn(4017, 50, 4031, kLightOrange),
-        TextColumn(4018, "Community_Name", 120, 4032, kLightCyan),
-        PickColumn(4019, "Type", 100, 4033, kTypes, kLightGreen),
-        PickColumn(4024, "Position", 65, 4038, kPositions, kLightPink),
-        PickColumn(4025, "Bit", 55, 4039, kBits, kLightPink),
-        TextColumn(4026, "NumBits", 100, 4040, kLightPink),
-        TextColumn(4027, "Description", 130, 4041, kLightBlue),
-        PickColumn(4029, "Conversion", 90, 4043, SNMP_Conversions(), kLightBlue),
-        TextColumn(4030, "Mnemonic", 150, 4044),
-    }};
+                     .pageCaption = 4015, .dataRows = 256, .keyColumn = kTrWriteCommunity,
+                     .columns = {number, enable, community, type, position, bit, numBits, description, conversion,
+                                 mnemonic}};
     return TableSchema{.root = "SNMP_Trap", .version = "1.000", .deleteConfirmText = 4045, .grids = {read, write}};
 }
 
@@ -87,10 +82,6 @@ bool Letters_And_Digits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), Is_Letter_Or_Digit);
 }
 
-bool Chosen(const std::string& text, const std::vector<std::string>& choices) {
-    return std::find(choices.begin(), choices.end(), Trim(text)) != choices.end();
-}
-
 // Num Bits/Bytes of the row's type, and the last byte of the data array the row takes.
 std::optional<Message> Check_Size(const GridData& grid, int row, const GridChecks& c) {
     const int64_t position = Str_To_Int_Def(grid.Text(row, c.position), 0);
@@ -112,11 +103,11 @@ std::optional<Message> Check_Size(const GridData& grid, int row, const GridCheck
 std::optional<Message> Check_Row(const GridData& grid, int row, const GridChecks& c) {
     if (!Letters_And_Digits(grid.Text(row, c.community))) return Row_Error(kPrefix, row, c.communityText);
     if (c.time && !Cell_In_Range(grid, row, c.time, 1, kTrapMaxTimeMs)) return Row_Error(kPrefix, row, c.timeText);
-    if (!Chosen(grid.Text(row, c.type), kTypes)) return Row_Error(kPrefix, row, c.typeText);
+    if (!Is_Choice(grid.Text(row, c.type), kTypes)) return Row_Error(kPrefix, row, c.typeText);
     if (!Cell_In_Range(grid, row, c.position, 0, kFrameLastPosition))
         return Row_Position_Error(kPrefix, row, c.positionText);
     if (!Cell_In_Range(grid, row, c.bit, 0, 7)) return Row_Error(kPrefix, row, c.bitText);
-    if (!Chosen(grid.Text(row, c.conversion), SNMP_Conversions())) return Row_Error(kPrefix, row, c.conversionText);
+    if (!Is_Choice(grid.Text(row, c.conversion), SNMP_Conversions())) return Row_Error(kPrefix, row, c.conversionText);
     if (std::optional<Message> failure = Check_Size(grid, row, c)) return failure;
     const std::string& description = grid.Text(row, c.description);
     if (!Letters_And_Digits(description) || description.front() < 'a' || description.front() > 'z')
