@@ -78,7 +78,8 @@ TFDefOffset::TFDefOffset(SharedState& state, QWidget* parent)
     Set_Lang();
 }
 
-TFDefOffset::~TFDefOffset() = default;
+// Hidden while the grids' content still exists: hiding asks the headers for their sizes.
+TFDefOffset::~TFDefOffset() { hide(); }
 
 void TFDefOffset::Set_Lang() {
     setWindowTitle(Text(state_, 3100));
