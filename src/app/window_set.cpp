@@ -7,6 +7,10 @@
 #include "app/tfnew_project.h"
 #include "app/tfopenconf.h"
 #include "comm/tfpargen.h"
+#include "family/tfbacnetaccess.h"
+#include "family/tfbacnetslavesetaccess.h"
+#include "family/tfmodbus_tcp_master_set_access.h"
+#include "family/tfsetaccess.h"
 #include "tables/tfiec61850_variables.h"
 #include "tables/tftls_server_known_cert.h"
 #include "update/tfboot.h"
@@ -59,7 +63,24 @@ void WindowSet::Show_Boot() {
     Boot().exec();
 }
 
-void WindowSet::Show_Family(FamilyWindow) {}
+TFSetAccess& WindowSet::Set_Access() { return Lazy(setAccess_, kSetAccess); }
+TFModbus_TCP_Master_Set_Access& WindowSet::Modbus_TCP_Master_Set_Access() {
+    return Lazy(modbusTcpMasterSetAccess_, kModbus_TCP_Master_Set_Access);
+}
+TFBACnetAccess& WindowSet::BACnet_Access() { return Lazy(bacnetAccess_, kBACnetAccess); }
+TFBACnetSlaveSetAccess& WindowSet::BACnet_Slave_Set_Access() {
+    return Lazy(bacnetSlaveSetAccess_, kBACnetSlaveSetAccess);
+}
+
+void WindowSet::Show_Family(FamilyWindow window) {
+    switch (window) {
+        case FamilyWindow::BACnetSlaveSetAccess:
+            BACnet_Slave_Set_Access().exec();
+            break;
+        default:  // a button whose window has no case here shows nothing
+            break;
+    }
+}
 
 void WindowSet::Change_Language() {
     std::stable_sort(created_.begin(), created_.end(),

@@ -16,6 +16,10 @@ class TFBoot;
 class TFSoftOptions;
 class TFIEC61850_Variables;
 class TFTLS_Server_Known_Cert;
+class TFSetAccess;
+class TFModbus_TCP_Master_Set_Access;
+class TFBACnetAccess;
+class TFBACnetSlaveSetAccess;
 
 // The hidden family buttons of the main window and the windows they show.
 enum class FamilyWindow {
@@ -39,6 +43,11 @@ public:
     TFTLS_Server_Known_Cert& TLS_Known_Cert();
     TFSoftOptions& Soft_Options();
     TFAbout& About();
+    // The family windows; those reached from no button are shown only through these.
+    TFSetAccess& Set_Access();
+    TFModbus_TCP_Master_Set_Access& Modbus_TCP_Master_Set_Access();
+    TFBACnetAccess& BACnet_Access();
+    TFBACnetSlaveSetAccess& BACnet_Slave_Set_Access();
 
     void Show_About();
     bool Show_SoftOptions();  // true when the options were confirmed with OK
@@ -54,6 +63,13 @@ public:
 private:
     // Position of each window in the order Change_Language follows.
     enum Rank { kNewProject, kOpenConf, kSoftOptions, kBoot, kParGen, kTLS, kIEC61850, kFamily };
+    // The family windows follow, each at kFamily + its place in the family's order.
+    enum FamilyRank {
+        kSetAccess = kFamily, kModbus_TCP_Master_Set_Access, kProfinetFileName, kBACnetAccess, kImportEDEFile,
+        kBACnetSlaveSetAccess, kBACnet_Eng_Unit, kReceiveCAN, kTransmitCAN, kSet_PDO_Access, kSet_SDO_Client_Access,
+        kSet_SDO_Server_Access, kDNet, kDefOffset, kReceiveJ1939, kTransmitJ1939, kKNXAccess, kMQTT_Set_Topic,
+        kTopicTemplate, kReceiveNMEA, kTransmitNMEA, kSNMPManagerAccess, kSNMP_Trap_Access,
+    };
 
     template <class Window>
     Window& Lazy(Window*& slot, int rank) {
@@ -76,6 +92,10 @@ private:
     TFTLS_Server_Known_Cert* tlsKnownCert_ = nullptr;
     TFSoftOptions* softOptions_ = nullptr;
     TFAbout* about_ = nullptr;  // not translated: outside Change_Language
+    TFSetAccess* setAccess_ = nullptr;
+    TFModbus_TCP_Master_Set_Access* modbusTcpMasterSetAccess_ = nullptr;
+    TFBACnetAccess* bacnetAccess_ = nullptr;
+    TFBACnetSlaveSetAccess* bacnetSlaveSetAccess_ = nullptr;
 };
 
 }  // namespace cs
