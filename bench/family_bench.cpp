@@ -1,0 +1,104 @@
+// The largest family tables, full: resetting the table (as each showing does), reading its file, writing it,
+// and, for scale, pugixml alone parsing the same file.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "family/bacnet_slave_table.h"
+#include "foundation/xml_file.h"
+#include "tables/table_file.h"
+
+namespace {
+
+using cs::TableData;
+
+// A full table of one window and its file, written once into a temporary folder.
+struct FullTable {
+    TableData table;
+    std::filesystem::path file;
+};
+
+std::filesystem::path Bench_Folder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "cs40518-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+FullTable Make_Full(const char* fileName, TableData table, const std::function<void(cs::GridData&, int row)>& fill) {
+    for (cs::GridData& grid : table.grids)
+        for (int row = 1; row <= grid.Data_Rows(); ++row) fill(grid, row);
+    FullTable full{std::move(table), Bench_Folder() / fileName};
+    cs::Write_Table(full.table, full.file);
+    return full;
+}
+
+// BACnet slave: 2000 objects on each page, every cell filled.
+const FullTable& BACnet_Slave() {
+    static const FullTable full = Make_Full("BACnet_Slave_SetAccess.xml", TableData(cs::BACnet_Slave_Schema(2000)),
+                                            [](cs::GridData& grid, int row) {
+                                                grid.Set_Text(row, cs::kBsObjectType, "Analog Value");
+                                                grid.Set_Text(row, cs::kBsEngUnit, "62");
+                                                grid.Set_Text(row, cs::kBsPosition, std::to_string(row % 1435));
+                                                grid.Set_Text(row, cs::kBsBit, "0");
+                                                grid.Set_Text(row, cs::kBsLength, "4");
+                                                grid.Set_Text(row, cs::kBsSwap, "N");
+                                                grid.Set_Text(row, cs::kBsMnemonic, "object " + std::to_string(row));
+                                            });
+    return full;
+}
+
+void BM_Reset(benchmark::State& state, const FullTable& (*full)()) {
+    TableData table = full().table;
+    for (auto _ : state) {
+        table.Reset();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Load(benchmark::State& state, const FullTable& (*full)()) {
+    TableData table = full().table;
+    for (auto _ : state) {
+        cs::Read_Table(table, full().file);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(full().file)));
+}
+
+void BM_Save(benchmark::State& state, const FullTable& (*full)()) {
+    const std::filesystem::path file = full().file.string() + ".saved";
+    for (auto _ : state) cs::Write_Table(full().table, file);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(file)));
+}
+
+void BM_PugixmlParse(benchmark::State& state, const FullTable& (*full)()) {
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        if (!doc.load_file(full().file.c_str(), cs::kXmlParseFlags)) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(doc.first_child());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(full().file)));
+}
+
+}  // namespace
+
+// One line per table and measure; further tables add theirs below.
+BENCHMARK_CAPTURE(BM_Reset, BACnetSlave2000, BACnet_Slave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Load, BACnetSlave2000, BACnet_Slave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, BACnetSlave2000, BACnet_Slave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PugixmlParse, BACnetSlave2000, BACnet_Slave)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(Bench_Folder());
+    return 0;
+}
