@@ -160,12 +160,7 @@ std::optional<Message> Check_Def_Offset_File(const SharedState& state, const std
 
 TableSchema Def_Offset_Grid_Schema() {
     auto grid = [](const char* name, int pageCaption, int offsetHint) {
-        GridSchema schema;
-        schema.name = std::string("ACG_") + name;
-        schema.page = std::string("TS_") + name;
-        schema.section = name;
-        schema.pageCaption = pageCaption;
-        schema.keyColumn = kDefOffsetOffset;
+        GridSchema schema = Page_Grid(name, pageCaption, 0, kDefOffsetOffset);
         schema.columns = {
             RowNumberColumn(3110, 60),
             EditListColumn(3111, "Offset", 90, offsetHint, Number_Choices(0, kFrameLastPosition), kLightPink),

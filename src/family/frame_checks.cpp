@@ -50,6 +50,17 @@ Message Row_Position_Error(int prefix, int row, int text) {
     return message;
 }
 
+GridSchema Page_Grid(const std::string& section, int pageCaption, int dataRows, int keyColumn) {
+    GridSchema grid;
+    grid.name = "ACG_" + section;
+    grid.page = "TS_" + section;
+    grid.section = section;
+    grid.pageCaption = pageCaption;
+    grid.dataRows = dataRows;
+    grid.keyColumn = keyColumn;
+    return grid;
+}
+
 void Append_Position_Columns(std::vector<ColumnSchema>& columns, const std::string& prefix, int count,
                              int firstHeader, int firstHint, bool withNone) {
     std::vector<std::string> choices;

@@ -32,6 +32,9 @@ Message Row_Error(int prefix, int row, int text);
 // The same followed by the last position of the data array ("... between 0 and " 1437).
 Message Row_Position_Error(int prefix, int row, int text);
 
+// A grid on a tab page of its own: view ACG_<section>, page TS_<section>, rows under the element <section>.
+GridSchema Page_Grid(const std::string& section, int pageCaption, int dataRows, int keyColumn);
+
 // `count` columns <prefix>1, <prefix>2, ... holding positions of the data array, headers and hints numbered
 // from firstHeader and firstHint. withNone: a pick list of "None" and "0" to the last position (the CAN
 // frames); otherwise a list of the positions that also takes typed text, so a cell can be emptied.

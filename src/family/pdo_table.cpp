@@ -7,14 +7,8 @@ namespace cs {
 namespace {
 
 // The columns both grids begin with; header and hint numbers of the COB-ID, the others following.
-GridSchema Pdo_Grid(std::string section, int pageCaption, int firstHeader, int firstHint) {
-    GridSchema grid;
-    grid.name = "ACG_" + section;
-    grid.page = "TS_" + section;
-    grid.section = std::move(section);
-    grid.pageCaption = pageCaption;
-    grid.dataRows = 30;
-    grid.keyColumn = kPdoCobId;
+GridSchema Pdo_Grid(const std::string& section, int pageCaption, int firstHeader, int firstHint) {
+    GridSchema grid = Page_Grid(section, pageCaption, 30, kPdoCobId);
     grid.deleteShiftsVisibleOnly = true;
     grid.columns = {
         RowNumberColumn(firstHeader - 1),

@@ -9,14 +9,8 @@ namespace {
 constexpr int kPrefix = 2860;
 
 // Header and hint numbers start at the Device ID column and follow the columns.
-GridSchema Sdo_Client_Grid(std::string section, int pageCaption, int firstHeader, int firstHint, bool write) {
-    GridSchema grid;
-    grid.name = "ACG_" + section;
-    grid.page = "TS_" + section;
-    grid.section = std::move(section);
-    grid.pageCaption = pageCaption;
-    grid.dataRows = 256;
-    grid.keyColumn = kSdoClientDeviceId;
+GridSchema Sdo_Client_Grid(const std::string& section, int pageCaption, int firstHeader, int firstHint, bool write) {
+    GridSchema grid = Page_Grid(section, pageCaption, 256, kSdoClientDeviceId);
     grid.deleteShiftsVisibleOnly = true;
     grid.columns = {
         RowNumberColumn(firstHeader - 1),

@@ -9,14 +9,8 @@ namespace {
 constexpr int kPrefix = 2950;
 
 // Header and hint numbers start at the Index column and follow the columns.
-GridSchema Sdo_Server_Grid(std::string section, int pageCaption, int firstHeader, int firstHint) {
-    GridSchema grid;
-    grid.name = "ACG_" + section;
-    grid.page = "TS_" + section;
-    grid.section = std::move(section);
-    grid.pageCaption = pageCaption;
-    grid.dataRows = 500;
-    grid.keyColumn = kSdoServerIndex;
+GridSchema Sdo_Server_Grid(const std::string& section, int pageCaption, int firstHeader, int firstHint) {
+    GridSchema grid = Page_Grid(section, pageCaption, 500, kSdoServerIndex);
     grid.deleteShiftsVisibleOnly = true;
     grid.columns = {
         RowNumberColumn(firstHeader - 1),

@@ -2,16 +2,15 @@
 
 #include "family/can_receive_table.h"
 #include "family/can_transmit_table.h"
+#include "family/frame_check_cases.h"
 #include "family/frame_checks.h"
 #include "foundation/text_table.h"
 #include "tables/table_file.h"
-#include "tables/test_schemas.h"
 
 namespace cs {
 namespace {
 
-using test::Fill_Row;
-using Changes = std::vector<std::pair<int, std::string>>;
+using test::Changes;
 
 // Rows that pass every check; each case changes a few cells of row 3.
 const std::vector<std::string> kGoodReceive{"Y",  "100",  "2.0A (11 bits)", "8",    "1000", "0",    "None",
@@ -20,23 +19,13 @@ const std::vector<std::string> kGoodTransmit{"Y",    "0x7FF", "2.0A (11 bits)", 
                                              "N",    "0",     "5",              "6",    "None", "None",
                                              "None", "None",  "None",           "None", "valve"};
 
-template <class Schema, class Check>
-std::optional<Message> Run_Check(Schema schema, Check check, const std::vector<std::string>& good, const Changes& changes) {
-    TableData table(schema());
-    table.Grid(0).Set_Data_Rows(3);
-    for (int row = 1; row <= 3; ++row) Fill_Row(table.Grid(0), row, good);
-    for (const auto& [col, text] : changes) table.Grid(0).Set_Text(3, col, text);
-    return check(table);
-}
-
 std::optional<Message> Receive(const Changes& changes) {
-    return Run_Check(Receive_CAN_Schema, Receive_CAN_Check, kGoodReceive, changes);
+    return test::Check_Changed_Row3(Receive_CAN_Schema(), Receive_CAN_Check, {kGoodReceive}, 0, changes);
 }
 std::optional<Message> Transmit(const Changes& changes) {
-    return Run_Check(Transmit_CAN_Schema, Transmit_CAN_Check, kGoodTransmit, changes);
+    return test::Check_Changed_Row3(Transmit_CAN_Schema(), Transmit_CAN_Check, {kGoodTransmit}, 0, changes);
 }
 
-Message Row3(int prefix, int text) { return Message{prefix, "3", text}; }
 Message Row3_Byte(int prefix, int text, int orNone) { return Message{prefix, "3", text, "1437", orNone}; }
 
 const std::string k29Bits = "2.0B (29 bits)";
@@ -51,22 +40,22 @@ TEST(ReceiveCan, ChecksRefuseWithTheirMessagesAndAcceptTheBoundaries) {
         {{{kRecCanCobId, "0"}}, std::nullopt},
         {{{kRecCanCobId, "2047"}}, std::nullopt},
         {{{kRecCanCobId, "0x7ff"}}, std::nullopt},
-        {{{kRecCanCobId, "2048"}}, Row3(2544, 2545)},
-        {{{kRecCanCobId, "0x800"}}, Row3(2544, 2545)},
-        {{{kRecCanCobId, "-1"}}, Row3(2544, 2545)},
-        {{{kRecCanCobId, "1 00"}}, Row3(2544, 2545)},
+        {{{kRecCanCobId, "2048"}}, test::Row3_Error(2544, 2545)},
+        {{{kRecCanCobId, "0x800"}}, test::Row3_Error(2544, 2545)},
+        {{{kRecCanCobId, "-1"}}, test::Row3_Error(2544, 2545)},
+        {{{kRecCanCobId, "1 00"}}, test::Row3_Error(2544, 2545)},
         {{{kRecCanType, k29Bits}, {kRecCanCobId, "0x1FFFFFFF"}}, std::nullopt},
         {{{kRecCanType, k29Bits}, {kRecCanCobId, "536870911"}}, std::nullopt},
-        {{{kRecCanType, k29Bits}, {kRecCanCobId, "0x20000000"}}, Row3(2544, 2546)},
-        {{{kRecCanType, k29Bits}, {kRecCanCobId, "0x"}}, Row3(2544, 2546)},
+        {{{kRecCanType, k29Bits}, {kRecCanCobId, "0x20000000"}}, test::Row3_Error(2544, 2546)},
+        {{{kRecCanType, k29Bits}, {kRecCanCobId, "0x"}}, test::Row3_Error(2544, 2546)},
         {{{kRecCanType, ""}, {kRecCanCobId, "4000"}}, std::nullopt},  // any other type: 29 bits
         {{{kRecCanDim, "1"}}, std::nullopt},
-        {{{kRecCanDim, "0"}}, Row3(2544, 2547)},
-        {{{kRecCanDim, "9"}}, Row3(2544, 2547)},
+        {{{kRecCanDim, "0"}}, test::Row3_Error(2544, 2547)},
+        {{{kRecCanDim, "9"}}, test::Row3_Error(2544, 2547)},
         {{{kRecCanTimeOut, "0"}}, std::nullopt},
         {{{kRecCanTimeOut, "100000000"}}, std::nullopt},
-        {{{kRecCanTimeOut, "100000001"}}, Row3(2544, 2548)},
-        {{{kRecCanTimeOut, ""}}, Row3(2544, 2548)},
+        {{{kRecCanTimeOut, "100000001"}}, test::Row3_Error(2544, 2548)},
+        {{{kRecCanTimeOut, ""}}, test::Row3_Error(2544, 2548)},
         // Byte1 to Byte8: a position, "None" or nothing.
         {{{kRecCanByte1, "1438"}}, Row3_Byte(2544, 2549, 2550)},
         {{{kRecCanByte1 + 1, "1437"}}, std::nullopt},
@@ -77,7 +66,7 @@ TEST(ReceiveCan, ChecksRefuseWithTheirMessagesAndAcceptTheBoundaries) {
         // Disabled rows are not checked; Enable is trimmed.
         {{{kRecCanEnable, "N"}, {kRecCanDim, "0"}}, std::nullopt},
         {{{kRecCanEnable, "y"}, {kRecCanDim, "0"}}, std::nullopt},
-        {{{kRecCanEnable, " Y "}, {kRecCanDim, "0"}}, Row3(2544, 2547)},
+        {{{kRecCanEnable, " Y "}, {kRecCanDim, "0"}}, test::Row3_Error(2544, 2547)},
         // A blank COBID ends the checked rows.
         {{{kRecCanCobId, " "}, {kRecCanDim, "0"}}, std::nullopt},
     };
@@ -94,14 +83,14 @@ TEST(TransmitCan, ChecksRefuseWithTheirOwnMessagesAndAcceptTheBoundaries) {
     };
     const std::vector<Case> cases{
         {{}, std::nullopt},
-        {{{kTraCanCobId, "2048"}}, Row3(2647, 2648)},
+        {{{kTraCanCobId, "2048"}}, test::Row3_Error(2647, 2648)},
         {{{kTraCanType, k29Bits}, {kTraCanCobId, "0x1FFFFFFF"}}, std::nullopt},
-        {{{kTraCanType, k29Bits}, {kTraCanCobId, "0x20000000"}}, Row3(2647, 2649)},
+        {{{kTraCanType, k29Bits}, {kTraCanCobId, "0x20000000"}}, test::Row3_Error(2647, 2649)},
         {{{kTraCanDim, "8"}}, std::nullopt},
-        {{{kTraCanDim, "9"}}, Row3(2647, 2650)},
+        {{{kTraCanDim, "9"}}, test::Row3_Error(2647, 2650)},
         {{{kTraCanTime, "100000000"}}, std::nullopt},
-        {{{kTraCanTime, "100000001"}}, Row3(2647, 2651)},
-        {{{kTraCanTime, "-1"}}, Row3(2647, 2651)},
+        {{{kTraCanTime, "100000001"}}, test::Row3_Error(2647, 2651)},
+        {{{kTraCanTime, "-1"}}, test::Row3_Error(2647, 2651)},
         {{{kTraCanByte1, "1438"}}, Row3_Byte(2647, 2652, 2653)},
         {{{kTraCanByte1 + 1, "x"}}, Row3_Byte(2647, 2654, 2653)},
         {{{kTraCanByte1 + 7, "1438"}}, Row3_Byte(2647, 2660, 2653)},

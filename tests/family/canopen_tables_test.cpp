@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "family/frame_check_cases.h"
 #include "family/pdo_table.h"
 #include "family/sdo_client_table.h"
 #include "family/sdo_server_table.h"
 #include "foundation/text_table.h"
 #include "tables/row_operations.h"
 #include "tables/table_file.h"
-#include "tables/test_schemas.h"
 
 namespace cs {
 namespace {
 
+using test::Changes;
 using test::Fill_Row;
-using Changes = std::vector<std::pair<int, std::string>>;
 
 // A check case: which grid, the changes made to its row 3, the expected first failure.
 struct Case {
@@ -21,20 +21,12 @@ struct Case {
     std::optional<Message> expected;
 };
 
-// Fills rows 1 to 3 of every grid with its good row, changes row 3 of one grid, runs the check.
 template <class Check>
 std::optional<Message> Run_Check(TableSchema schema, Check check, const std::vector<std::vector<std::string>>& good,
-                           const Case& c) {
-    TableData table(std::move(schema));
-    for (size_t g = 0; g < table.grids.size(); ++g) {
-        table.Grid(g).Set_Data_Rows(3);
-        for (int row = 1; row <= 3; ++row) Fill_Row(table.Grid(g), row, good[g]);
-    }
-    for (const auto& [col, text] : c.changes) table.Grid(c.grid).Set_Text(3, col, text);
-    return check(table);
+                                 const Case& c) {
+    return test::Check_Changed_Row3(std::move(schema), check, good, c.grid, c.changes);
 }
 
-Message Row3(int prefix, int text) { return Message{prefix, "3", text}; }
 Message Row3_Position(int prefix, int text) { return Message{prefix, "3", text, "1437"}; }
 
 // ---------------------------------------------------------------------------------------------- PDO
@@ -48,26 +40,26 @@ TEST(PdoAccess, ChecksRefuseWithTheirMessagesAndAcceptTheBoundaries) {
     const std::vector<Case> cases{
         {kReceivePdo, {}, std::nullopt},
         {kReceivePdo, {{kPdoCobId, "2047"}}, std::nullopt},
-        {kReceivePdo, {{kPdoCobId, "2048"}}, Row3(2768, 2769)},
-        {kReceivePdo, {{kPdoCobId, "0x800"}}, Row3(2768, 2769)},
-        {kReceivePdo, {{kPdoDimension, "0"}}, Row3(2768, 2770)},
-        {kReceivePdo, {{kPdoDimension, "9"}}, Row3(2768, 2770)},
+        {kReceivePdo, {{kPdoCobId, "2048"}}, test::Row3_Error(2768, 2769)},
+        {kReceivePdo, {{kPdoCobId, "0x800"}}, test::Row3_Error(2768, 2769)},
+        {kReceivePdo, {{kPdoDimension, "0"}}, test::Row3_Error(2768, 2770)},
+        {kReceivePdo, {{kPdoDimension, "9"}}, test::Row3_Error(2768, 2770)},
         {kReceivePdo, {{kPdoAddressB1, "1438"}}, Row3_Position(2768, 2771)},
         {kReceivePdo, {{kPdoAddressB1 + 1, ""}}, Row3_Position(2768, 2772)},
         {kReceivePdo, {{kPdoAddressB1 + 2, "junk"}}, std::nullopt},  // beyond the dimension
         {kReceivePdo, {{kPdoDimension, "8"}}, Row3_Position(2768, 2773)},
         {kReceivePdo, {{kPdoTimeOut, "0"}}, std::nullopt},
-        {kReceivePdo, {{kPdoTimeOut, "65536"}}, Row3(2768, 2779)},
+        {kReceivePdo, {{kPdoTimeOut, "65536"}}, test::Row3_Error(2768, 2779)},
         {kTransmitPdo, {}, std::nullopt},
-        {kTransmitPdo, {{kPdoCobId, "-1"}}, Row3(2768, 2780)},
-        {kTransmitPdo, {{kPdoDimension, ""}}, Row3(2768, 2781)},
+        {kTransmitPdo, {{kPdoCobId, "-1"}}, test::Row3_Error(2768, 2780)},
+        {kTransmitPdo, {{kPdoDimension, ""}}, test::Row3_Error(2768, 2781)},
         {kTransmitPdo, {{kPdoAddressB1, "-1"}}, Row3_Position(2768, 2782)},
         {kTransmitPdo, {{kPdoDimension, "8"}, {kPdoAddressB1 + 1, "1"}, {kPdoAddressB1 + 2, "2"},
                         {kPdoAddressB1 + 3, "3"}, {kPdoAddressB1 + 4, "4"}, {kPdoAddressB1 + 5, "5"},
                         {kPdoAddressB1 + 6, "6"}},
          Row3_Position(2768, 2789)},
         {kTransmitPdo, {{kPdoSendTime, "0"}}, std::nullopt},
-        {kTransmitPdo, {{kPdoSendTime, "100000001"}}, Row3(2768, 2790)},
+        {kTransmitPdo, {{kPdoSendTime, "100000001"}}, test::Row3_Error(2768, 2790)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.changes));
@@ -85,25 +77,25 @@ const std::vector<std::vector<std::string>> kGoodSdoClient{
 TEST(SdoClientAccess, ChecksRefuseWithTheirMessagesAndAcceptTheBoundaries) {
     const std::vector<Case> cases{
         {kSdoClientRead, {}, std::nullopt},
-        {kSdoClientRead, {{kSdoClientDeviceId, "0"}}, Row3(2860, 2861)},
-        {kSdoClientRead, {{kSdoClientDeviceId, "128"}}, Row3(2860, 2861)},
+        {kSdoClientRead, {{kSdoClientDeviceId, "0"}}, test::Row3_Error(2860, 2861)},
+        {kSdoClientRead, {{kSdoClientDeviceId, "128"}}, test::Row3_Error(2860, 2861)},
         {kSdoClientRead, {{kSdoClientIndex, "4096"}}, std::nullopt},
-        {kSdoClientRead, {{kSdoClientIndex, "0xFFF"}}, Row3(2860, 2862)},
-        {kSdoClientRead, {{kSdoClientIndex, "0x10000"}}, Row3(2860, 2862)},
+        {kSdoClientRead, {{kSdoClientIndex, "0xFFF"}}, test::Row3_Error(2860, 2862)},
+        {kSdoClientRead, {{kSdoClientIndex, "0x10000"}}, test::Row3_Error(2860, 2862)},
         {kSdoClientRead, {{kSdoClientSubIndex, "255"}}, std::nullopt},
-        {kSdoClientRead, {{kSdoClientSubIndex, "256"}}, Row3(2860, 2863)},
-        {kSdoClientRead, {{kSdoClientNByte, "3"}}, Row3(2860, 2864)},
-        {kSdoClientRead, {{kSdoClientNByte, ""}}, Row3(2860, 2864)},
+        {kSdoClientRead, {{kSdoClientSubIndex, "256"}}, test::Row3_Error(2860, 2863)},
+        {kSdoClientRead, {{kSdoClientNByte, "3"}}, test::Row3_Error(2860, 2864)},
+        {kSdoClientRead, {{kSdoClientNByte, ""}}, test::Row3_Error(2860, 2864)},
         {kSdoClientRead, {{kSdoClientPollTime, "100000000"}}, std::nullopt},
-        {kSdoClientRead, {{kSdoClientPollTime, "0"}}, Row3(2860, 2865)},
+        {kSdoClientRead, {{kSdoClientPollTime, "0"}}, test::Row3_Error(2860, 2865)},
         {kSdoClientRead, {{kSdoClientReadAddressB1 + 3, "1438"}}, Row3_Position(2860, 2869)},
         {kSdoClientRead, {{kSdoClientNByte, "2"}, {kSdoClientReadAddressB1 + 3, "x"}}, std::nullopt},
         {kSdoClientWrite, {}, std::nullopt},
-        {kSdoClientWrite, {{kSdoClientDeviceId, "x"}}, Row3(2860, 2870)},
-        {kSdoClientWrite, {{kSdoClientIndex, ""}}, Row3(2860, 2871)},
-        {kSdoClientWrite, {{kSdoClientSubIndex, "-1"}}, Row3(2860, 2872)},
-        {kSdoClientWrite, {{kSdoClientNByte, "8"}}, Row3(2860, 2873)},
-        {kSdoClientWrite, {{kSdoClientPollTime, "-1"}}, Row3(2860, 2874)},
+        {kSdoClientWrite, {{kSdoClientDeviceId, "x"}}, test::Row3_Error(2860, 2870)},
+        {kSdoClientWrite, {{kSdoClientIndex, ""}}, test::Row3_Error(2860, 2871)},
+        {kSdoClientWrite, {{kSdoClientSubIndex, "-1"}}, test::Row3_Error(2860, 2872)},
+        {kSdoClientWrite, {{kSdoClientNByte, "8"}}, test::Row3_Error(2860, 2873)},
+        {kSdoClientWrite, {{kSdoClientPollTime, "-1"}}, test::Row3_Error(2860, 2874)},
         {kSdoClientWrite, {{kSdoClientWriteAddressB1, ""}}, Row3_Position(2860, 2875)},
         {kSdoClientWrite, {{kSdoClientNByte, "4"}}, Row3_Position(2860, 2877)},
     };
@@ -123,16 +115,16 @@ const std::vector<std::vector<std::string>> kGoodSdoServer{
 TEST(SdoServerAccess, ChecksRefuseWithTheirMessagesAndAcceptTheBoundaries) {
     const std::vector<Case> cases{
         {kSdoServerRead, {}, std::nullopt},
-        {kSdoServerRead, {{kSdoServerIndex, "0x1FFF"}}, Row3(2950, 2951)},
+        {kSdoServerRead, {{kSdoServerIndex, "0x1FFF"}}, test::Row3_Error(2950, 2951)},
         {kSdoServerRead, {{kSdoServerIndex, "24575"}}, std::nullopt},
-        {kSdoServerRead, {{kSdoServerIndex, "0x6000"}}, Row3(2950, 2951)},
-        {kSdoServerRead, {{kSdoServerSubIndex, "256"}}, Row3(2950, 2952)},
-        {kSdoServerRead, {{kSdoServerNByte, "0"}}, Row3(2950, 2953)},
+        {kSdoServerRead, {{kSdoServerIndex, "0x6000"}}, test::Row3_Error(2950, 2951)},
+        {kSdoServerRead, {{kSdoServerSubIndex, "256"}}, test::Row3_Error(2950, 2952)},
+        {kSdoServerRead, {{kSdoServerNByte, "0"}}, test::Row3_Error(2950, 2953)},
         {kSdoServerRead, {{kSdoServerAddressB1 + 1, ""}}, Row3_Position(2950, 2955)},
         {kSdoServerWrite, {}, std::nullopt},
-        {kSdoServerWrite, {{kSdoServerIndex, "0x1000"}}, Row3(2950, 2958)},
-        {kSdoServerWrite, {{kSdoServerSubIndex, ""}}, Row3(2950, 2959)},
-        {kSdoServerWrite, {{kSdoServerNByte, "5"}}, Row3(2950, 2960)},
+        {kSdoServerWrite, {{kSdoServerIndex, "0x1000"}}, test::Row3_Error(2950, 2958)},
+        {kSdoServerWrite, {{kSdoServerSubIndex, ""}}, test::Row3_Error(2950, 2959)},
+        {kSdoServerWrite, {{kSdoServerNByte, "5"}}, test::Row3_Error(2950, 2960)},
         {kSdoServerWrite, {{kSdoServerAddressB1, "1438"}}, Row3_Position(2950, 2961)},
         {kSdoServerWrite, {{kSdoServerNByte, "4"}, {kSdoServerAddressB1 + 1, "1"}, {kSdoServerAddressB1 + 2, "2"}},
          Row3_Position(2950, 2964)},

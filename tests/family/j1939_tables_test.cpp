@@ -4,36 +4,23 @@
 #include "family/j1939_transmit_table.h"
 #include "foundation/text_table.h"
 #include "tables/table_file.h"
-#include "tables/test_schemas.h"
+#include "family/frame_check_cases.h"
 
 namespace cs {
 namespace {
 
-using test::Fill_Row;
-using Changes = std::vector<std::pair<int, std::string>>;
+using test::Changes;
 
 // Rows that pass every check; each case changes a few cells of row 3.
 const std::vector<std::string> kGoodReceive{"0", "0xFEF1", "239", "N", "0", "8", "N", "N", "", "speed"};
 const std::vector<std::string> kGoodTransmit{"7", "1", "0x1FFFF", "255", "8", "N", "Y", "N", "65535", "out"};
 
-template <class Check>
-std::optional<Message> Check_Rows(TableSchema schema, Check check, const std::vector<std::string>& good,
-                                  const Changes& changes) {
-    TableData table(std::move(schema));
-    table.Grid(0).Set_Data_Rows(3);
-    for (int row = 1; row <= 3; ++row) Fill_Row(table.Grid(0), row, good);
-    for (const auto& [col, text] : changes) table.Grid(0).Set_Text(3, col, text);
-    return check(table);
-}
-
 std::optional<Message> Receive(const Changes& changes) {
-    return Check_Rows(Receive_J1939_Schema(), Receive_J1939_Check, kGoodReceive, changes);
+    return test::Check_Changed_Row3(Receive_J1939_Schema(), Receive_J1939_Check, {kGoodReceive}, 0, changes);
 }
 std::optional<Message> Transmit(const Changes& changes) {
-    return Check_Rows(Transmit_J1939_Schema(), Transmit_J1939_Check, kGoodTransmit, changes);
+    return test::Check_Changed_Row3(Transmit_J1939_Schema(), Transmit_J1939_Check, {kGoodTransmit}, 0, changes);
 }
-
-Message Row3(int prefix, int text) { return Message{prefix, "3", text}; }
 
 TEST(ReceiveJ1939, ChecksRefuseWithTheirMessagesAndAcceptTheBoundaries) {
     struct Case {
@@ -43,34 +30,34 @@ TEST(ReceiveJ1939, ChecksRefuseWithTheirMessagesAndAcceptTheBoundaries) {
     const std::vector<Case> cases{
         {{}, std::nullopt},
         {{{kRecJ1939DataPage, "1"}}, std::nullopt},
-        {{{kRecJ1939DataPage, "2"}}, Row3(3235, 3241)},
-        {{{kRecJ1939DataPage, ""}}, Row3(3235, 3241)},
+        {{{kRecJ1939DataPage, "2"}}, test::Row3_Error(3235, 3241)},
+        {{{kRecJ1939DataPage, ""}}, test::Row3_Error(3235, 3241)},
         {{{kRecJ1939Pgn, "0"}}, std::nullopt},
         {{{kRecJ1939Pgn, "65535"}}, std::nullopt},
-        {{{kRecJ1939Pgn, "0x10000"}}, Row3(3235, 3236)},
-        {{{kRecJ1939Pgn, "  "}}, Row3(3235, 3236)},  // a key of blanks is a row, and no number
-        {{{kRecJ1939SourceAddress, "240"}}, Row3(3235, 3237)},
-        {{{kRecJ1939StartByte, "-1"}}, Row3(3235, 3238)},
-        {{{kRecJ1939StartByte, "1786"}}, Row3(3235, 3238)},
-        {{{kRecJ1939NumberBytes, "0"}}, Row3(3235, 3239)},
-        {{{kRecJ1939NumberBytes, "1786"}}, Row3(3235, 3239)},
+        {{{kRecJ1939Pgn, "0x10000"}}, test::Row3_Error(3235, 3236)},
+        {{{kRecJ1939Pgn, "  "}}, test::Row3_Error(3235, 3236)},  // a key of blanks is a row, and no number
+        {{{kRecJ1939SourceAddress, "240"}}, test::Row3_Error(3235, 3237)},
+        {{{kRecJ1939StartByte, "-1"}}, test::Row3_Error(3235, 3238)},
+        {{{kRecJ1939StartByte, "1786"}}, test::Row3_Error(3235, 3238)},
+        {{{kRecJ1939NumberBytes, "0"}}, test::Row3_Error(3235, 3239)},
+        {{{kRecJ1939NumberBytes, "1786"}}, test::Row3_Error(3235, 3239)},
         // With the transport protocol up to 1785 bytes, within the rows' total of 1438.
         {{{kRecJ1939Transport, "Y"}, {kRecJ1939StartByte, "1000"}, {kRecJ1939NumberBytes, "785"}}, std::nullopt},
-        {{{kRecJ1939Transport, "Y"}, {kRecJ1939StartByte, "1000"}, {kRecJ1939NumberBytes, "786"}}, Row3(3235, 3240)},
-        {{{kRecJ1939Transport, "Y"}, {kRecJ1939StartByte, "1785"}, {kRecJ1939NumberBytes, "1"}}, Row3(3235, 3240)},
+        {{{kRecJ1939Transport, "Y"}, {kRecJ1939StartByte, "1000"}, {kRecJ1939NumberBytes, "786"}}, test::Row3_Error(3235, 3240)},
+        {{{kRecJ1939Transport, "Y"}, {kRecJ1939StartByte, "1785"}, {kRecJ1939NumberBytes, "1"}}, test::Row3_Error(3235, 3240)},
         // Without it one frame of 8 bytes.
         {{{kRecJ1939StartByte, "7"}, {kRecJ1939NumberBytes, "1"}}, std::nullopt},
-        {{{kRecJ1939StartByte, "1"}, {kRecJ1939NumberBytes, "8"}}, Row3(3235, 3244)},
-        {{{kRecJ1939Transport, ""}, {kRecJ1939NumberBytes, "9"}}, Row3(3235, 3244)},
+        {{{kRecJ1939StartByte, "1"}, {kRecJ1939NumberBytes, "8"}}, test::Row3_Error(3235, 3244)},
+        {{{kRecJ1939Transport, ""}, {kRecJ1939NumberBytes, "9"}}, test::Row3_Error(3235, 3244)},
         // The request time counts only for rows sent on request.
         {{{kRecJ1939OnRequest, "Y"}, {kRecJ1939RequestTime, "1"}}, std::nullopt},
         {{{kRecJ1939OnRequest, "Y"}, {kRecJ1939RequestTime, "65535"}}, std::nullopt},
-        {{{kRecJ1939OnRequest, "Y"}, {kRecJ1939RequestTime, "0"}}, Row3(3235, 3242)},
-        {{{kRecJ1939OnRequest, "Y"}, {kRecJ1939RequestTime, "65536"}}, Row3(3235, 3242)},
+        {{{kRecJ1939OnRequest, "Y"}, {kRecJ1939RequestTime, "0"}}, test::Row3_Error(3235, 3242)},
+        {{{kRecJ1939OnRequest, "Y"}, {kRecJ1939RequestTime, "65536"}}, test::Row3_Error(3235, 3242)},
         {{{kRecJ1939OnRequest, "N"}, {kRecJ1939RequestTime, "x"}}, std::nullopt},
         // The rows' bytes together fill the data array at most.
         {{{kRecJ1939Transport, "Y"}, {kRecJ1939NumberBytes, "1422"}}, std::nullopt},
-        {{{kRecJ1939Transport, "Y"}, {kRecJ1939NumberBytes, "1423"}}, Row3(3235, 3245)},
+        {{{kRecJ1939Transport, "Y"}, {kRecJ1939NumberBytes, "1423"}}, test::Row3_Error(3235, 3245)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.changes));
@@ -86,24 +73,24 @@ TEST(TransmitJ1939, ChecksRefuseWithTheirMessagesAndAcceptTheBoundaries) {
     const std::vector<Case> cases{
         {{}, std::nullopt},
         {{{kTraJ1939Priority, "0"}}, std::nullopt},
-        {{{kTraJ1939Priority, "8"}}, Row3(3335, 3336)},
-        {{{kTraJ1939Priority, " "}}, Row3(3335, 3336)},  // a key of blanks is a row, and no number
+        {{{kTraJ1939Priority, "8"}}, test::Row3_Error(3335, 3336)},
+        {{{kTraJ1939Priority, " "}}, test::Row3_Error(3335, 3336)},  // a key of blanks is a row, and no number
         {{{kTraJ1939DataPage, "0"}}, std::nullopt},
-        {{{kTraJ1939DataPage, "-1"}}, Row3(3335, 3337)},
+        {{{kTraJ1939DataPage, "-1"}}, test::Row3_Error(3335, 3337)},
         {{{kTraJ1939Pgn, "0"}}, std::nullopt},
-        {{{kTraJ1939Pgn, "0x20000"}}, Row3(3335, 3338)},
-        {{{kTraJ1939Pgn, "131072"}}, Row3(3335, 3338)},
+        {{{kTraJ1939Pgn, "0x20000"}}, test::Row3_Error(3335, 3338)},
+        {{{kTraJ1939Pgn, "131072"}}, test::Row3_Error(3335, 3338)},
         {{{kTraJ1939SourceAddress, "0"}}, std::nullopt},
-        {{{kTraJ1939SourceAddress, "256"}}, Row3(3335, 3339)},
+        {{{kTraJ1939SourceAddress, "256"}}, test::Row3_Error(3335, 3339)},
         {{{kTraJ1939NumByte, "1"}}, std::nullopt},
-        {{{kTraJ1939NumByte, "0"}}, Row3(3335, 3340)},
-        {{{kTraJ1939NumByte, "1786"}}, Row3(3335, 3340)},
-        {{{kTraJ1939NumByte, "1785"}}, Row3(3335, 3342)},  // a valid size, beyond the data array
+        {{{kTraJ1939NumByte, "0"}}, test::Row3_Error(3335, 3340)},
+        {{{kTraJ1939NumByte, "1786"}}, test::Row3_Error(3335, 3340)},
+        {{{kTraJ1939NumByte, "1785"}}, test::Row3_Error(3335, 3342)},  // a valid size, beyond the data array
         {{{kTraJ1939NumByte, "1422"}}, std::nullopt},
-        {{{kTraJ1939NumByte, "1423"}}, Row3(3335, 3342)},
+        {{{kTraJ1939NumByte, "1423"}}, test::Row3_Error(3335, 3342)},
         {{{kTraJ1939SendTimer, "1"}}, std::nullopt},
-        {{{kTraJ1939SendTimer, "0"}}, Row3(3335, 3341)},
-        {{{kTraJ1939SendTimer, "65536"}}, Row3(3335, 3341)},
+        {{{kTraJ1939SendTimer, "0"}}, test::Row3_Error(3335, 3341)},
+        {{{kTraJ1939SendTimer, "65536"}}, test::Row3_Error(3335, 3341)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.changes));
