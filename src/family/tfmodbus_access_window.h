@@ -25,9 +25,18 @@ public:
     bool Do_Copy_In_Read() { return Data().Grid(0).Do_Copy; }
     bool Do_Copy_In_Write() { return Data().Grid(1).Do_Copy; }
 
-    // The handlers under these windows' own names.
+    // The topic mapping over List_Publish_Topic.
+    int Get_Index_From_Topic(const std::string& topic, int rememberedIndex) {
+        return cs::Get_Index_From_Topic(List_Publish_Topic(), topic, rememberedIndex);
+    }
+    std::string Get_Topic_From_Index(int index) { return cs::Get_Topic_From_Index(List_Publish_Topic(), index); }
+
+    // The handlers under these windows' own names; the grid handlers serve both pages.
     void bitbtn1Click() { Btn_OKClick(); }
     void Btn_InsertRowClick() { Btn_InsRowClick(); }
+    void ACG_Modbus_ReadDblClickCell(int row, int col) { DblClickCell(row, col); }
+    bool ACG_Modbus_ReadKeyPress(int key) { return KeyPress(key); }
+    QString ACG_Modbus_ReadGridHint(int row, int col) const { return GridHint(row, col); }
 
 protected:
     // The Topic column hidden, Position and Start Bit shown, the Position lists "0" to the last byte.

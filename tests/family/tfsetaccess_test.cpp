@@ -124,6 +124,8 @@ TEST_F(SetAccessWindowTest, AChosenTopicIsSavedByItsIndexAndShownAgain) {
     Set(window, 0, 1, kMbrTopic, "plant/b");
     window.ComboChange(1, kMbrTopic, 1);
     EXPECT_EQ(window.ComboItem_Topic(1), 1);
+    EXPECT_EQ(window.Get_Index_From_Topic("plant/b", window.ComboItem_Topic(1)), 1);
+    EXPECT_EQ(window.Get_Topic_From_Index(0), "plant/a");
     window.Btn_OKClick();
     ASSERT_EQ(window.result(), QDialog::Accepted);
     const std::string saved = test::Read_File(File());
