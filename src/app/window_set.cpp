@@ -9,8 +9,17 @@
 #include "comm/tfpargen.h"
 #include "family/tfbacnetaccess.h"
 #include "family/tfbacnetslavesetaccess.h"
+#include "family/tfdefoffset.h"
+#include "family/tfdnet.h"
 #include "family/tfmodbus_tcp_master_set_access.h"
+#include "family/tfreceivecan.h"
+#include "family/tfreceivej1939.h"
+#include "family/tfset_pdo_access.h"
+#include "family/tfset_sdo_client_access.h"
+#include "family/tfset_sdo_server_access.h"
 #include "family/tfsetaccess.h"
+#include "family/tftransmitcan.h"
+#include "family/tftransmitj1939.h"
 #include "tables/tfiec61850_variables.h"
 #include "tables/tftls_server_known_cert.h"
 #include "update/tfboot.h"
@@ -71,11 +80,45 @@ TFBACnetAccess& WindowSet::BACnet_Access() { return Lazy(bacnetAccess_, kBACnetA
 TFBACnetSlaveSetAccess& WindowSet::BACnet_Slave_Set_Access() {
     return Lazy(bacnetSlaveSetAccess_, kBACnetSlaveSetAccess);
 }
+TFReceiveCAN& WindowSet::Receive_CAN() { return Lazy(receiveCan_, kReceiveCAN); }
+TFTransmitCAN& WindowSet::Transmit_CAN() { return Lazy(transmitCan_, kTransmitCAN); }
+TFSet_PDO_Access& WindowSet::Set_PDO_Access() { return Lazy(setPdoAccess_, kSet_PDO_Access); }
+TFSet_SDO_Client_Access& WindowSet::Set_SDO_Client_Access() {
+    return Lazy(setSdoClientAccess_, kSet_SDO_Client_Access);
+}
+TFSet_SDO_Server_Access& WindowSet::Set_SDO_Server_Access() {
+    return Lazy(setSdoServerAccess_, kSet_SDO_Server_Access);
+}
+TFDNet& WindowSet::DNet() { return Lazy(dNet_, kDNet); }
+TFDefOffset& WindowSet::Def_Offset() { return Lazy(defOffset_, kDefOffset); }
+TFReceiveJ1939& WindowSet::Receive_J1939() { return Lazy(receiveJ1939_, kReceiveJ1939); }
+TFTransmitJ1939& WindowSet::Transmit_J1939() { return Lazy(transmitJ1939_, kTransmitJ1939); }
 
 void WindowSet::Show_Family(FamilyWindow window) {
     switch (window) {
         case FamilyWindow::BACnetSlaveSetAccess:
             BACnet_Slave_Set_Access().exec();
+            break;
+        case FamilyWindow::ReceiveCAN:
+            Receive_CAN().exec();
+            break;
+        case FamilyWindow::TransmitCAN:
+            Transmit_CAN().exec();
+            break;
+        case FamilyWindow::Set_PDO_Access:
+            Set_PDO_Access().exec();
+            break;
+        case FamilyWindow::Set_SDO_Client_Access:
+            Set_SDO_Client_Access().exec();
+            break;
+        case FamilyWindow::Set_SDO_Server_Access:
+            Set_SDO_Server_Access().exec();
+            break;
+        case FamilyWindow::DNet:
+            DNet().exec();
+            break;
+        case FamilyWindow::DefOffset:
+            Def_Offset().exec();
             break;
         default:  // a button whose window has no case here shows nothing
             break;

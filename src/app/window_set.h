@@ -20,6 +20,15 @@ class TFSetAccess;
 class TFModbus_TCP_Master_Set_Access;
 class TFBACnetAccess;
 class TFBACnetSlaveSetAccess;
+class TFReceiveCAN;
+class TFTransmitCAN;
+class TFSet_PDO_Access;
+class TFSet_SDO_Client_Access;
+class TFSet_SDO_Server_Access;
+class TFDNet;
+class TFDefOffset;
+class TFReceiveJ1939;
+class TFTransmitJ1939;
 
 // The hidden family buttons of the main window and the windows they show.
 enum class FamilyWindow {
@@ -48,6 +57,15 @@ public:
     TFModbus_TCP_Master_Set_Access& Modbus_TCP_Master_Set_Access();
     TFBACnetAccess& BACnet_Access();
     TFBACnetSlaveSetAccess& BACnet_Slave_Set_Access();
+    TFReceiveCAN& Receive_CAN();
+    TFTransmitCAN& Transmit_CAN();
+    TFSet_PDO_Access& Set_PDO_Access();
+    TFSet_SDO_Client_Access& Set_SDO_Client_Access();
+    TFSet_SDO_Server_Access& Set_SDO_Server_Access();
+    TFDNet& DNet();
+    TFDefOffset& Def_Offset();
+    TFReceiveJ1939& Receive_J1939();
+    TFTransmitJ1939& Transmit_J1939();
 
     void Show_About();
     bool Show_SoftOptions();  // true when the options were confirmed with OK
@@ -96,6 +114,15 @@ private:
     TFModbus_TCP_Master_Set_Access* modbusTcpMasterSetAccess_ = nullptr;
     TFBACnetAccess* bacnetAccess_ = nullptr;
     TFBACnetSlaveSetAccess* bacnetSlaveSetAccess_ = nullptr;
+    TFReceiveCAN* receiveCan_ = nullptr;
+    TFTransmitCAN* transmitCan_ = nullptr;
+    TFSet_PDO_Access* setPdoAccess_ = nullptr;
+    TFSet_SDO_Client_Access* setSdoClientAccess_ = nullptr;
+    TFSet_SDO_Server_Access* setSdoServerAccess_ = nullptr;
+    TFDNet* dNet_ = nullptr;
+    TFDefOffset* defOffset_ = nullptr;
+    TFReceiveJ1939* receiveJ1939_ = nullptr;
+    TFTransmitJ1939* transmitJ1939_ = nullptr;
 };
 
 }  // namespace cs
