@@ -11,15 +11,21 @@
 #include "family/tfbacnetslavesetaccess.h"
 #include "family/tfdefoffset.h"
 #include "family/tfdnet.h"
+#include "family/tfknxaccess.h"
 #include "family/tfmodbus_tcp_master_set_access.h"
+#include "family/tfmqtt_set_topic.h"
 #include "family/tfreceivecan.h"
 #include "family/tfreceivej1939.h"
+#include "family/tfreceivenmea.h"
 #include "family/tfset_pdo_access.h"
 #include "family/tfset_sdo_client_access.h"
 #include "family/tfset_sdo_server_access.h"
 #include "family/tfsetaccess.h"
+#include "family/tfsnmp_trap_access.h"
+#include "family/tfsnmpmanageraccess.h"
 #include "family/tftransmitcan.h"
 #include "family/tftransmitj1939.h"
+#include "family/tftransmitnmea.h"
 #include "tables/tfiec61850_variables.h"
 #include "tables/tftls_server_known_cert.h"
 #include "update/tfboot.h"
@@ -93,6 +99,13 @@ TFDNet& WindowSet::DNet() { return Lazy(dNet_, kDNet); }
 TFDefOffset& WindowSet::Def_Offset() { return Lazy(defOffset_, kDefOffset); }
 TFReceiveJ1939& WindowSet::Receive_J1939() { return Lazy(receiveJ1939_, kReceiveJ1939); }
 TFTransmitJ1939& WindowSet::Transmit_J1939() { return Lazy(transmitJ1939_, kTransmitJ1939); }
+TFKNXAccess& WindowSet::KNX_Access() { return Lazy(knxAccess_, kKNXAccess); }
+// The Set Topic dialog belongs to this window, which passes its language on to it.
+TFMQTT_Set_Topic& WindowSet::MQTT_Set_Topic() { return Lazy(mqttSetTopic_, kMQTT_Set_Topic); }
+TFReceiveNMEA& WindowSet::Receive_NMEA() { return Lazy(receiveNmea_, kReceiveNMEA); }
+TFTransmitNMEA& WindowSet::Transmit_NMEA() { return Lazy(transmitNmea_, kTransmitNMEA); }
+TFSNMPManagerAccess& WindowSet::SNMP_Manager_Access() { return Lazy(snmpManagerAccess_, kSNMPManagerAccess); }
+TFSNMP_Trap_Access& WindowSet::SNMP_Trap_Access() { return Lazy(snmpTrapAccess_, kSNMP_Trap_Access); }
 
 void WindowSet::Show_Family(FamilyWindow window) {
     switch (window) {
@@ -119,6 +132,18 @@ void WindowSet::Show_Family(FamilyWindow window) {
             break;
         case FamilyWindow::DefOffset:
             Def_Offset().exec();
+            break;
+        case FamilyWindow::KNXAccess:
+            KNX_Access().exec();
+            break;
+        case FamilyWindow::MQTT_Set_Topic:
+            MQTT_Set_Topic().exec();
+            break;
+        case FamilyWindow::SNMPManagerAccess:
+            SNMP_Manager_Access().exec();
+            break;
+        case FamilyWindow::SNMP_Trap_Access:
+            SNMP_Trap_Access().exec();
             break;
         default:  // a button whose window has no case here shows nothing
             break;

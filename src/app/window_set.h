@@ -29,6 +29,12 @@ class TFDNet;
 class TFDefOffset;
 class TFReceiveJ1939;
 class TFTransmitJ1939;
+class TFKNXAccess;
+class TFMQTT_Set_Topic;
+class TFReceiveNMEA;
+class TFTransmitNMEA;
+class TFSNMPManagerAccess;
+class TFSNMP_Trap_Access;
 
 // The hidden family buttons of the main window and the windows they show.
 enum class FamilyWindow {
@@ -66,6 +72,12 @@ public:
     TFDefOffset& Def_Offset();
     TFReceiveJ1939& Receive_J1939();
     TFTransmitJ1939& Transmit_J1939();
+    TFKNXAccess& KNX_Access();
+    TFMQTT_Set_Topic& MQTT_Set_Topic();
+    TFReceiveNMEA& Receive_NMEA();
+    TFTransmitNMEA& Transmit_NMEA();
+    TFSNMPManagerAccess& SNMP_Manager_Access();
+    TFSNMP_Trap_Access& SNMP_Trap_Access();
 
     void Show_About();
     bool Show_SoftOptions();  // true when the options were confirmed with OK
@@ -123,6 +135,12 @@ private:
     TFDefOffset* defOffset_ = nullptr;
     TFReceiveJ1939* receiveJ1939_ = nullptr;
     TFTransmitJ1939* transmitJ1939_ = nullptr;
+    TFKNXAccess* knxAccess_ = nullptr;
+    TFMQTT_Set_Topic* mqttSetTopic_ = nullptr;  // owns TFTopicTemplate
+    TFReceiveNMEA* receiveNmea_ = nullptr;
+    TFTransmitNMEA* transmitNmea_ = nullptr;
+    TFSNMPManagerAccess* snmpManagerAccess_ = nullptr;
+    TFSNMP_Trap_Access* snmpTrapAccess_ = nullptr;
 };
 
 }  // namespace cs

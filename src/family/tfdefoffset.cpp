@@ -117,9 +117,14 @@ void TFDefOffset::FormShow() {
     for (GridView* view : views_) view->Discard_Edit();
     std::optional<std::string> failure;
     nodes_.clear();
+    networkError_.reset();
     try {
         nodes_ = Empty_Def_Offset(Read_DNet_Slaves(state_.Files.DNETM_Net));
-        Read_Def_Offset(nodes_, state_.Files.DNETM_DefOff);
+    } catch (const UserError& error) {
+        networkError_ = failure = error.what();  // no slaves
+    }
+    try {
+        if (!networkError_) Read_Def_Offset(nodes_, state_.Files.DNETM_DefOff);
     } catch (const UserError& error) {
         failure = error.what();  // the offsets stay empty
     }
@@ -174,6 +179,10 @@ bool TFDefOffset::Check_Data() {
 }
 
 void TFDefOffset::Btn_OKClick() {
+    if (networkError_) {
+        Dialogs::Show_Error(this, Q(*networkError_));
+        return;
+    }
     if (!Check_Data()) return;
     try {
         Write_Def_Offset(nodes_, state_.Files.DNETM_DefOff);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "family/dnet_offset_table.h"
 #include "foundation/qt/lang_window.h"
@@ -31,6 +33,7 @@ public:
     void Set_Lang() override;
     // The offsets of every slave as edited; the first failure is shown. True when they may be saved.
     bool Check_Data();
+    // Saves unless the network could not be read at showing: the offsets of its slaves would be lost.
     void Btn_OKClick();
     // Another slave chosen: the shown one keeps its edits, the chosen one is shown.
     void CB_NodeChange(int index);
@@ -60,6 +63,7 @@ private:
     TableData shown_;       // the grids of the slave on show
     DefOffsetTable nodes_;  // every slave of the network
     int current_ = -1;      // the slave on show; -1 when the network has none
+    std::optional<std::string> networkError_;  // why the network file could not be read at showing
     std::array<GridModel*, 2> models_{};
     std::array<GridView*, 2> views_{};
     QTabWidget* PageControl1 = nullptr;

@@ -241,5 +241,19 @@ TEST_F(DefOffsetWindowTest, AnIllFormedOffsetFileIsReportedAndTheSlavesShowEmpty
     EXPECT_EQ(window.Offsets()[0].byteIn[0], DNetByte{});
 }
 
+TEST_F(DefOffsetWindowTest, AnUnreadableNetworkKeepsTheOffsetFile) {
+    test::Write_File(state.Files.DNETM_Net, "<DNET_Net><row");
+    const std::string offsets = "<Define_Offset><Nodo_DNET ID=\"3\"/></Define_Offset>";
+    test::Write_File(state.Files.DNETM_DefOff, offsets);
+    TFDefOffset window(state);
+    window.show();
+    EXPECT_TRUE(Dialogs::lastText().contains("DNETM_Net.xml"));
+    Dialogs::clear();
+    window.Btn_OKClick();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(Dialogs::lastText().contains("DNETM_Net.xml"));
+    EXPECT_EQ(test::Read_File(state.Files.DNETM_DefOff), offsets);
+}
+
 }  // namespace
 }  // namespace cs
