@@ -81,8 +81,8 @@ struct ByteOwner {
 std::string Number(int value) { return std::to_string(value); }
 
 // One direction of one node: each byte's offset in range and not held by an earlier byte.
-std::optional<Message> Check_Direction(const DNetNodeOffsets& node, const std::vector<DNetByte>& bytes,
-                                       int byteText, int duplicateText, std::map<int64_t, ByteOwner>& owners) {
+std::optional<Message> Check_Direction(const DNetNodeOffsets& node, const std::vector<DNetByte>& bytes, int byteText,
+                                       int duplicateText, std::map<int64_t, ByteOwner>& owners) {
     for (size_t i = 0; i < bytes.size(); ++i) {
         const int byte = static_cast<int>(i) + 1;
         const std::string offset = Trim(bytes[i].offset);
@@ -91,9 +91,11 @@ std::optional<Message> Check_Direction(const DNetNodeOffsets& node, const std::v
         if (!position || *position < 0 || *position > kFrameLastPosition)
             return Message{3126, node.slave.id, byteText, Number(byte), 3129, Number(kFrameLastPosition)};
         const auto [owner, added] = owners.emplace(*position, ByteOwner{node.slave.id, byte});
-        if (!added)
-            return Message{duplicateText,    std::to_string(*position), 3122, owner->second.id, 3123,
-                           Number(owner->second.byte), 3124, node.slave.id, 3125, Number(byte)};
+        if (!added) {
+            const ByteOwner& first = owner->second;
+            return Message{duplicateText, std::to_string(*position), 3122, first.id, 3123, Number(first.byte), 3124,
+                           node.slave.id, 3125, Number(byte)};
+        }
     }
     return std::nullopt;
 }
@@ -168,7 +170,8 @@ TableSchema Def_Offset_Grid_Schema() {
         };
         return schema;
     };
-    return TableSchema{.root = kRoot, .version = "1.000", .grids = {grid(kByteIn, 3108, 3113), grid(kByteOut, 3109, 3115)}};
+    return TableSchema{
+        .root = kRoot, .version = "1.000", .grids = {grid(kByteIn, 3108, 3113), grid(kByteOut, 3109, 3115)}};
 }
 
 namespace {
@@ -183,7 +186,8 @@ void Show_Bytes(const std::vector<DNetByte>& bytes, GridData& grid) {
 
 void Take_Bytes(const GridData& grid, std::vector<DNetByte>& bytes) {
     for (int row = 1; row <= grid.Data_Rows() && row <= static_cast<int>(bytes.size()); ++row)
-        bytes[static_cast<size_t>(row - 1)] = DNetByte{grid.Text(row, kDefOffsetOffset), grid.Text(row, kDefOffsetMnemonic)};
+        bytes[static_cast<size_t>(row - 1)] =
+            DNetByte{grid.Text(row, kDefOffsetOffset), grid.Text(row, kDefOffsetMnemonic)};
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ std::optional<Message> DNet_Check(const TableData& table);
 
 // One slave of the network as the offset window uses it.
 struct DNetSlave {
-    std::string id;       // the ID cell as written
-    int nbIn = 0;         // byte counts; a count that is not a number from 0 to 65535 gives no bytes
+    std::string id;  // the ID cell as written
+    int nbIn = 0;    // byte counts; a count that is not a number from 0 to 65535 gives no bytes
     int nbOut = 0;
     std::string mnemonic;
     bool operator==(const DNetSlave&) const = default;

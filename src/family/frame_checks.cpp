@@ -61,15 +61,16 @@ GridSchema Page_Grid(const std::string& section, int pageCaption, int dataRows, 
     return grid;
 }
 
-void Append_Position_Columns(std::vector<ColumnSchema>& columns, const std::string& prefix, int count,
-                             int firstHeader, int firstHint, bool withNone) {
+void Append_Position_Columns(std::vector<ColumnSchema>& columns, const std::string& prefix, int count, int firstHeader,
+                             int firstHint, bool withNone) {
     std::vector<std::string> choices;
     if (withNone) choices.emplace_back("None");
     for (std::string& position : Number_Choices(0, kFrameLastPosition)) choices.push_back(std::move(position));
     for (int i = 0; i < count; ++i) {
         const std::string attribute = prefix + std::to_string(i + 1);
-        columns.push_back(withNone ? PickColumn(firstHeader + i, attribute, 60, firstHint + i, choices, kLightPink)
-                                   : EditListColumn(firstHeader + i, attribute, 75, firstHint + i, choices, kLightPink));
+        columns.push_back(withNone
+                              ? PickColumn(firstHeader + i, attribute, 60, firstHint + i, choices, kLightPink)
+                              : EditListColumn(firstHeader + i, attribute, 75, firstHint + i, choices, kLightPink));
     }
 }
 
@@ -82,7 +83,8 @@ std::optional<int> First_Bad_Position(const GridData& grid, int row, int firstCo
     return std::nullopt;
 }
 
-std::optional<Message> Check_Packed_Rows(const GridData& grid, const std::function<std::optional<Message>(int row)>& checkRow,
+std::optional<Message> Check_Packed_Rows(const GridData& grid,
+                                         const std::function<std::optional<Message>(int row)>& checkRow,
                                          int bytesColumn, int prefix, int totalText) {
     int64_t total = 0;
     const int rows = grid.Saved_Row_Count();

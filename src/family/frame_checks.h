@@ -38,8 +38,8 @@ GridSchema Page_Grid(const std::string& section, int pageCaption, int dataRows, 
 // `count` columns <prefix>1, <prefix>2, ... holding positions of the data array, headers and hints numbered
 // from firstHeader and firstHint. withNone: a pick list of "None" and "0" to the last position (the CAN
 // frames); otherwise a list of the positions that also takes typed text, so a cell can be emptied.
-void Append_Position_Columns(std::vector<ColumnSchema>& columns, const std::string& prefix, int count,
-                             int firstHeader, int firstHint, bool withNone);
+void Append_Position_Columns(std::vector<ColumnSchema>& columns, const std::string& prefix, int count, int firstHeader,
+                             int firstHint, bool withNone);
 
 // The first of `count` position cells from `firstColumn` whose value is not a position of the data array,
 // as 0 for the first cell, or nothing when all are. With skipUnused, empty cells and "None" pass.
@@ -48,7 +48,8 @@ std::optional<int> First_Bad_Position(const GridData& grid, int row, int firstCo
 // Every saved row by checkRow, in order. The rows' bytes fill the data array one after the other, so the
 // byte counts of bytesColumn, summed down to each row, may not exceed it: the row that goes beyond fails
 // with totalText.
-std::optional<Message> Check_Packed_Rows(const GridData& grid, const std::function<std::optional<Message>(int row)>& checkRow,
+std::optional<Message> Check_Packed_Rows(const GridData& grid,
+                                         const std::function<std::optional<Message>(int row)>& checkRow,
                                          int bytesColumn, int prefix, int totalText);
 
 }  // namespace cs

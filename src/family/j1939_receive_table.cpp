@@ -37,8 +37,8 @@ std::optional<Message> Check_Row(const GridData& grid, int row) {
     if (!Cell_In_Range(grid, row, kRecJ1939SourceAddress, 0, 239)) return Row_Error(kPrefix, row, 3237);
     if (!Cell_In_Range(grid, row, kRecJ1939StartByte, 0, kJ1939MaxMessageBytes)) return Row_Error(kPrefix, row, 3238);
     if (!Cell_In_Range(grid, row, kRecJ1939NumberBytes, 1, kJ1939MaxMessageBytes)) return Row_Error(kPrefix, row, 3239);
-    const int64_t end = Str_To_Int_Def(grid.Text(row, kRecJ1939StartByte), 0) +
-                        Str_To_Int_Def(grid.Text(row, kRecJ1939NumberBytes), 0);
+    const int64_t end =
+        Str_To_Int_Def(grid.Text(row, kRecJ1939StartByte), 0) + Str_To_Int_Def(grid.Text(row, kRecJ1939NumberBytes), 0);
     if (end > kJ1939MaxMessageBytes) return Row_Error(kPrefix, row, 3240);
     // Without the transport protocol the group arrives in one frame of 8 bytes.
     if (!Cell_Ticked(grid, row, kRecJ1939Transport) && end > kJ1939FrameBytes) return Row_Error(kPrefix, row, 3244);
@@ -52,7 +52,8 @@ std::optional<Message> Check_Row(const GridData& grid, int row) {
 
 std::optional<Message> Receive_J1939_Check(const TableData& table) {
     const GridData& grid = table.Grid(0);
-    return Check_Packed_Rows(grid, [&grid](int row) { return Check_Row(grid, row); }, kRecJ1939NumberBytes, kPrefix, 3245);
+    return Check_Packed_Rows(
+        grid, [&grid](int row) { return Check_Row(grid, row); }, kRecJ1939NumberBytes, kPrefix, 3245);
 }
 
 }  // namespace cs

@@ -44,7 +44,8 @@ std::optional<Message> Check_Row(const GridData& grid, int row) {
 
 std::optional<Message> Transmit_J1939_Check(const TableData& table) {
     const GridData& grid = table.Grid(0);
-    return Check_Packed_Rows(grid, [&grid](int row) { return Check_Row(grid, row); }, kTraJ1939NumByte, kPrefix, 3342);
+    return Check_Packed_Rows(
+        grid, [&grid](int row) { return Check_Row(grid, row); }, kTraJ1939NumByte, kPrefix, 3342);
 }
 
 }  // namespace cs

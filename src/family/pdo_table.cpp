@@ -19,7 +19,7 @@ GridSchema Pdo_Grid(const std::string& section, int pageCaption, int firstHeader
     return grid;
 }
 
-// The texts of one grid's checks.
+// The texts of one grid's checks and the time column they end with.
 struct PdoTexts {
     int cobId, dimension, addressB1, time;
     int64_t timeLimit;
@@ -51,8 +51,8 @@ TableSchema PDO_Schema() {
     transmit.columns.push_back(TextColumn(2740, "Send_Time", 75, 2765, kLightYellow));
     transmit.columns.push_back(FlagColumn(2741, "On_Change", 70, 2766, kLightYellow));
     transmit.columns.push_back(TextColumn(2742, "Mnemonic", 150, 2767));
-    return TableSchema{.root = "PDO_CANopen", .version = "1.000", .deleteConfirmText = 2791,
-                       .grids = {receive, transmit}};
+    return TableSchema{
+        .root = "PDO_CANopen", .version = "1.000", .deleteConfirmText = 2791, .grids = {receive, transmit}};
 }
 
 std::optional<Message> PDO_Check(const TableData& table) {

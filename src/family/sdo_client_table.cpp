@@ -43,7 +43,8 @@ std::optional<Message> Check_Grid(const GridData& grid, const SdoClientTexts& te
             return failure;
         if (!Cell_In_Range(grid, row, kSdoClientPollTime, texts.firstPollTime, kSdoClientPollTimeLimit))
             return Row_Error(kPrefix, row, texts.pollTime);
-        if (auto failure = Check_SDO_Addresses(grid, row, kSdoClientNByte, texts.addressColumn, kPrefix, texts.addressB1))
+        if (auto failure =
+                Check_SDO_Addresses(grid, row, kSdoClientNByte, texts.addressColumn, kPrefix, texts.addressB1))
             return failure;
     }
     return std::nullopt;
@@ -52,15 +53,17 @@ std::optional<Message> Check_Grid(const GridData& grid, const SdoClientTexts& te
 }  // namespace
 
 TableSchema SDO_Client_Schema() {
-    return TableSchema{.root = "SDO_Client_CANopen", .version = "1.000", .deleteConfirmText = 2879,
+    return TableSchema{.root = "SDO_Client_CANopen",
+                       .version = "1.000",
+                       .deleteConfirmText = 2879,
                        .grids = {Sdo_Client_Grid("SDO_Read", 2814, 2817, 2839, false),
                                  Sdo_Client_Grid("SDO_Write", 2815, 2828, 2849, true)}};
 }
 
 std::optional<Message> SDO_Client_Check(const TableData& table) {
     // Reading is polled, so a read needs a poll time; a write may go out on a change only (0).
-    if (auto failure = Check_Grid(table.Grid(kSdoClientRead),
-                                  {2861, 2862, 2863, 2864, 2865, 2866, 1, kSdoClientReadAddressB1}))
+    if (auto failure =
+            Check_Grid(table.Grid(kSdoClientRead), {2861, 2862, 2863, 2864, 2865, 2866, 1, kSdoClientReadAddressB1}))
         return failure;
     return Check_Grid(table.Grid(kSdoClientWrite), {2870, 2871, 2872, 2873, 2874, 2875, 0, kSdoClientWriteAddressB1});
 }

@@ -41,9 +41,11 @@ std::optional<Message> Check_Grid(const GridData& grid, const SdoObjectTexts& te
 }  // namespace
 
 TableSchema SDO_Server_Schema() {
-    return TableSchema{.root = "SDO_Server_CANopen", .version = "1.000", .deleteConfirmText = 2965,
-                       .grids = {Sdo_Server_Grid("SDO_Read", 2914, 2917, 2934),
-                                 Sdo_Server_Grid("SDO_Write", 2915, 2926, 2942)}};
+    return TableSchema{
+        .root = "SDO_Server_CANopen",
+        .version = "1.000",
+        .deleteConfirmText = 2965,
+        .grids = {Sdo_Server_Grid("SDO_Read", 2914, 2917, 2934), Sdo_Server_Grid("SDO_Write", 2915, 2926, 2942)}};
 }
 
 std::optional<Message> SDO_Server_Check(const TableData& table) {

@@ -60,9 +60,9 @@ private:
     QString Node_Caption(const DNetSlave& slave) const;
 
     SharedState& state_;
-    TableData shown_;       // the grids of the slave on show
-    DefOffsetTable nodes_;  // every slave of the network
-    int current_ = -1;      // the slave on show; -1 when the network has none
+    TableData shown_;                          // the grids of the slave on show
+    DefOffsetTable nodes_;                     // every slave of the network
+    int current_ = -1;                         // the slave on show; -1 when the network has none
     std::optional<std::string> networkError_;  // why the network file could not be read at showing
     std::array<GridModel*, 2> models_{};
     std::array<GridView*, 2> views_{};

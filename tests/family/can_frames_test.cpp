@@ -13,11 +13,11 @@ namespace {
 using test::Changes;
 
 // Rows that pass every check; each case changes a few cells of row 3.
-const std::vector<std::string> kGoodReceive{"Y",  "100",  "2.0A (11 bits)", "8",    "1000", "0",    "None",
-                                            "",   "1437", "None",           "None", "None", "None", "motor"};
-const std::vector<std::string> kGoodTransmit{"Y",    "0x7FF", "2.0A (11 bits)", "2",    "Y",    "N",
-                                             "N",    "0",     "5",              "6",    "None", "None",
-                                             "None", "None",  "None",           "None", "valve"};
+const std::vector<std::string> kGoodReceive{"Y", "100",  "2.0A (11 bits)", "8",    "1000", "0",    "None",
+                                            "",  "1437", "None",           "None", "None", "None", "motor"};
+const std::vector<std::string> kGoodTransmit{"Y",    "0x7FF", "2.0A (11 bits)", "2",    "Y",    "N",    "N",    "0",
+                                             "5",    "6",     "None",           "None", "None", "None", "None", "None",
+                                             "valve"};
 
 std::optional<Message> Receive(const Changes& changes) {
     return test::Check_Changed_Row3(Receive_CAN_Schema(), Receive_CAN_Check, {kGoodReceive}, 0, changes);

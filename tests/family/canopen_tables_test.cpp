@@ -54,9 +54,14 @@ TEST(PdoAccess, ChecksRefuseWithTheirMessagesAndAcceptTheBoundaries) {
         {kTransmitPdo, {{kPdoCobId, "-1"}}, test::Row3_Error(2768, 2780)},
         {kTransmitPdo, {{kPdoDimension, ""}}, test::Row3_Error(2768, 2781)},
         {kTransmitPdo, {{kPdoAddressB1, "-1"}}, Row3_Position(2768, 2782)},
-        {kTransmitPdo, {{kPdoDimension, "8"}, {kPdoAddressB1 + 1, "1"}, {kPdoAddressB1 + 2, "2"},
-                        {kPdoAddressB1 + 3, "3"}, {kPdoAddressB1 + 4, "4"}, {kPdoAddressB1 + 5, "5"},
-                        {kPdoAddressB1 + 6, "6"}},
+        {kTransmitPdo,
+         {{kPdoDimension, "8"},
+          {kPdoAddressB1 + 1, "1"},
+          {kPdoAddressB1 + 2, "2"},
+          {kPdoAddressB1 + 3, "3"},
+          {kPdoAddressB1 + 4, "4"},
+          {kPdoAddressB1 + 5, "5"},
+          {kPdoAddressB1 + 6, "6"}},
          Row3_Position(2768, 2789)},
         {kTransmitPdo, {{kPdoSendTime, "0"}}, std::nullopt},
         {kTransmitPdo, {{kPdoSendTime, "100000001"}}, test::Row3_Error(2768, 2790)},
@@ -126,7 +131,8 @@ TEST(SdoServerAccess, ChecksRefuseWithTheirMessagesAndAcceptTheBoundaries) {
         {kSdoServerWrite, {{kSdoServerSubIndex, ""}}, test::Row3_Error(2950, 2959)},
         {kSdoServerWrite, {{kSdoServerNByte, "5"}}, test::Row3_Error(2950, 2960)},
         {kSdoServerWrite, {{kSdoServerAddressB1, "1438"}}, Row3_Position(2950, 2961)},
-        {kSdoServerWrite, {{kSdoServerNByte, "4"}, {kSdoServerAddressB1 + 1, "1"}, {kSdoServerAddressB1 + 2, "2"}},
+        {kSdoServerWrite,
+         {{kSdoServerNByte, "4"}, {kSdoServerAddressB1 + 1, "1"}, {kSdoServerAddressB1 + 2, "2"}},
          Row3_Position(2950, 2964)},
     };
     for (const Case& c : cases) {
@@ -138,12 +144,15 @@ TEST(SdoServerAccess, ChecksRefuseWithTheirMessagesAndAcceptTheBoundaries) {
 TEST(CanopenTables, MessagesRender) {
     TextTable texts;
     texts.Load_Default_Texts();
-    EXPECT_EQ(Run_Check(PDO_Schema(), PDO_Check, kGoodPdo, {kTransmitPdo, {{kPdoAddressB1, "1438"}}, {}})->Render(texts),
-              "Error row 3!! [Transmit PDO] Address Byte1 must be between 0 and 1437");
-    EXPECT_EQ(Run_Check(SDO_Client_Schema(), SDO_Client_Check, kGoodSdoClient, {kSdoClientRead, {{kSdoClientIndex, "1"}}, {}})
-                  ->Render(texts),
-              "Error row 3!! [SDO Read] Index must be between 0x1000 and 0xFFFF");
-    EXPECT_EQ(Run_Check(SDO_Server_Schema(), SDO_Server_Check, kGoodSdoServer, {kSdoServerWrite, {{kSdoServerNByte, "3"}}, {}})
+    EXPECT_EQ(
+        Run_Check(PDO_Schema(), PDO_Check, kGoodPdo, {kTransmitPdo, {{kPdoAddressB1, "1438"}}, {}})->Render(texts),
+        "Error row 3!! [Transmit PDO] Address Byte1 must be between 0 and 1437");
+    EXPECT_EQ(
+        Run_Check(SDO_Client_Schema(), SDO_Client_Check, kGoodSdoClient, {kSdoClientRead, {{kSdoClientIndex, "1"}}, {}})
+            ->Render(texts),
+        "Error row 3!! [SDO Read] Index must be between 0x1000 and 0xFFFF");
+    EXPECT_EQ(Run_Check(SDO_Server_Schema(), SDO_Server_Check, kGoodSdoServer,
+                        {kSdoServerWrite, {{kSdoServerNByte, "3"}}, {}})
                   ->Render(texts),
               "Error row 3!! [SDO Write] N Byte must be 1, 2 or 4");
 }

@@ -148,29 +148,34 @@ TEST(DNetOffsets, CheckRefusesAPositionGivenToTwoBytesAndOffsetsOutsideTheArray)
     };
     const std::vector<Case> cases{
         {"all empty", [](DefOffsetTable&) {}, std::nullopt},
-        {"first and last position", [](DefOffsetTable& t) {
+        {"first and last position",
+         [](DefOffsetTable& t) {
              t[0].byteIn[0].offset = "0";
              t[1].byteIn[0].offset = "1437";
              t[0].byteOut[0].offset = "1437";
          },
          std::nullopt},
         {"blank offsets are empty", [](DefOffsetTable& t) { t[0].byteIn[0].offset = "  "; }, std::nullopt},
-        {"one position in and out", [](DefOffsetTable& t) {
+        {"one position in and out",
+         [](DefOffsetTable& t) {
              t[0].byteIn[1].offset = "7";
              t[1].byteOut[1].offset = "7";
          },
          std::nullopt},
-        {"output given twice", [](DefOffsetTable& t) {
+        {"output given twice",
+         [](DefOffsetTable& t) {
              t[0].byteOut[0].offset = "10";
              t[1].byteOut[1].offset = "10";
          },
          Message{3121, "10", 3122, "3", 3123, "1", 3124, "5", 3125, "2"}},
-        {"output given twice in one slave", [](DefOffsetTable& t) {
+        {"output given twice in one slave",
+         [](DefOffsetTable& t) {
              t[1].byteOut[0].offset = " 4";
              t[1].byteOut[1].offset = "4";
          },
          Message{3121, "4", 3122, "5", 3123, "1", 3124, "5", 3125, "2"}},
-        {"input given twice", [](DefOffsetTable& t) {
+        {"input given twice",
+         [](DefOffsetTable& t) {
              t[0].byteIn[1].offset = "0";
              t[1].byteIn[0].offset = "0";
          },

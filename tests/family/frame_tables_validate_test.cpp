@@ -25,11 +25,14 @@ TEST(FrameTablesValidate, EachFileIsCheckedAsItsWindowChecksIt) {
     const std::vector<Case> cases{
         {"TFReceiveCAN", "<R><row COBID=\"1\" CAN_Type=\"2.0A (11 bits)\" Dim=\"9\"/></R>", {2544, "1", 2547}},
         {"TFTransmitCAN", "<R><row COBID=\"4096\" CAN_Type=\"2.0A (11 bits)\"/></R>", {2647, "1", 2648}},
-        {"TFSet_PDO_Access", "<R><Transmit_PDO><row COB-ID=\"1\" Dimension=\"0\"/></Transmit_PDO></R>", {2768, "1", 2781}},
+        {"TFSet_PDO_Access",
+         "<R><Transmit_PDO><row COB-ID=\"1\" Dimension=\"0\"/></Transmit_PDO></R>",
+         {2768, "1", 2781}},
         {"TFSet_SDO_Client_Access", "<R><SDO_Write><row Device_ID=\"0\"/></SDO_Write></R>", {2860, "1", 2870}},
         {"TFSet_SDO_Server_Access", "<R><SDO_Read><row Index=\"1\"/></SDO_Read></R>", {2950, "1", 2951}},
         {"TFDNet", "<R><row ID=\"64\"/></R>", {3023, "1", 3024}},
-        {"TFDefOffset", "<R><Nodo_DNET><ByteIN><row Offset=\"2000\"/></ByteIN></Nodo_DNET></R>",
+        {"TFDefOffset",
+         "<R><Nodo_DNET><ByteIN><row Offset=\"2000\"/></ByteIN></Nodo_DNET></R>",
          {3126, "7", 3127, "1", 3129, "1437"}},
         {"TFReceiveJ1939", "<R><row PGN=\" \"/></R>", {3235, "1", 3241}},
         {"TFTransmitJ1939", "<R><row Priority=\"9\"/></R>", {3335, "1", 3336}},
@@ -58,10 +61,9 @@ TEST(FrameTablesValidate, TheWindowsStandInTheProgramOrder) {
             window == "TFDefOffset" || window.find("J1939") != std::string::npos)
             mine.push_back(window);
     }
-    const std::vector<std::string> expected{"TFReceiveCAN",   "TFTransmitCAN",  "TFSet_PDO_Access",
-                                            "TFSet_SDO_Client_Access", "TFSet_SDO_Server_Access",
-                                            "TFDNet",         "TFDefOffset",    "TFReceiveJ1939",
-                                            "TFTransmitJ1939"};
+    const std::vector<std::string> expected{
+        "TFReceiveCAN", "TFTransmitCAN", "TFSet_PDO_Access", "TFSet_SDO_Client_Access", "TFSet_SDO_Server_Access",
+        "TFDNet",       "TFDefOffset",   "TFReceiveJ1939",   "TFTransmitJ1939"};
     EXPECT_EQ(mine, expected);
 }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "family/frame_check_cases.h"
 #include "family/j1939_receive_table.h"
 #include "family/j1939_transmit_table.h"
 #include "foundation/text_table.h"
 #include "tables/table_file.h"
-#include "family/frame_check_cases.h"
 
 namespace cs {
 namespace {
@@ -43,8 +43,10 @@ TEST(ReceiveJ1939, ChecksRefuseWithTheirMessagesAndAcceptTheBoundaries) {
         {{{kRecJ1939NumberBytes, "1786"}}, test::Row3_Error(3235, 3239)},
         // With the transport protocol up to 1785 bytes, within the rows' total of 1438.
         {{{kRecJ1939Transport, "Y"}, {kRecJ1939StartByte, "1000"}, {kRecJ1939NumberBytes, "785"}}, std::nullopt},
-        {{{kRecJ1939Transport, "Y"}, {kRecJ1939StartByte, "1000"}, {kRecJ1939NumberBytes, "786"}}, test::Row3_Error(3235, 3240)},
-        {{{kRecJ1939Transport, "Y"}, {kRecJ1939StartByte, "1785"}, {kRecJ1939NumberBytes, "1"}}, test::Row3_Error(3235, 3240)},
+        {{{kRecJ1939Transport, "Y"}, {kRecJ1939StartByte, "1000"}, {kRecJ1939NumberBytes, "786"}},
+         test::Row3_Error(3235, 3240)},
+        {{{kRecJ1939Transport, "Y"}, {kRecJ1939StartByte, "1785"}, {kRecJ1939NumberBytes, "1"}},
+         test::Row3_Error(3235, 3240)},
         // Without it one frame of 8 bytes.
         {{{kRecJ1939StartByte, "7"}, {kRecJ1939NumberBytes, "1"}}, std::nullopt},
         {{{kRecJ1939StartByte, "1"}, {kRecJ1939NumberBytes, "8"}}, test::Row3_Error(3235, 3244)},
