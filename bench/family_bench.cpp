@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
 #include "family/bacnet_slave_table.h"
+#include "family/knx_access_table.h"
+#include "family/mqtt_set_topic_table.h"
 #include "foundation/xml_file.h"
 #include "tables/table_file.h"
 
@@ -55,6 +58,46 @@ const FullTable& BACnet_Slave() {
     return full;
 }
 
+// KNX: 1024 rules, every cell filled.
+void Fill_KNX_Row(cs::GridData& grid, int row) {
+    const std::string source = "1.1." + std::to_string(row % 255 + 1);
+    const std::string destination = "1/2/" + std::to_string(row % 256);
+    const std::vector<std::string> texts{"Y", source, destination, "Write", "Low", "2 Byte", "N", "N", "N", "Y", "N",
+                                         "1000", std::to_string(row % 1436), "No", "2", "rule " + std::to_string(row)};
+    for (int col = 1; col <= static_cast<int>(texts.size()); ++col) grid.Set_Text(row, col, texts[col - 1]);
+}
+
+const FullTable& KNX_Access() {
+    static const FullTable full = Make_Full("KNX_SetAccess.xml", TableData(cs::KNX_Access_Schema()), Fill_KNX_Row);
+    return full;
+}
+
+// MQTT: 1024 topics on each page, every stored cell filled.
+std::string Mqtt_Cell(const std::string& attribute, int row) {
+    if (attribute == "Topic") return "plant/line" + std::to_string(row % 8) + "/sensor" + std::to_string(row);
+    if (attribute == "QoS") return "1";
+    if (attribute == "DataType") return "Integer";
+    if (attribute == "Dimension") return "2";
+    if (attribute == "Position") return std::to_string(row % 1436);
+    if (attribute == "IPAddress") return "192.168.1.10";
+    if (attribute == "Port") return "1883";
+    if (attribute == "EthType") return "ETH1";
+    if (attribute == "Template") return "{\"value\": %VALUE%, \"at\": \"%TIMESTAMP%\"}";
+    if (attribute == "Time") return "1000";
+    if (attribute == "Mnemonic") return "topic " + std::to_string(row);
+    return "N";  // the flags
+}
+
+const FullTable& MQTT_Set_Topic() {
+    static const FullTable full =
+        Make_Full("MQTT_Set_Topic.xml", TableData(cs::MQTT_Set_Topic_Schema()), [](cs::GridData& grid, int row) {
+            for (int col = 1; col < grid.Column_Count(); ++col)
+                if (!grid.Column(col).attribute.empty())
+                    grid.Set_Text(row, col, Mqtt_Cell(grid.Column(col).attribute, row));
+        });
+    return full;
+}
+
 void BM_Reset(benchmark::State& state, const FullTable& (*full)()) {
     TableData table = full().table;
     for (auto _ : state) {
@@ -94,6 +137,14 @@ BENCHMARK_CAPTURE(BM_Reset, BACnetSlave2000, BACnet_Slave)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(BM_Load, BACnetSlave2000, BACnet_Slave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, BACnetSlave2000, BACnet_Slave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PugixmlParse, BACnetSlave2000, BACnet_Slave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Reset, KNX1024, KNX_Access)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Load, KNX1024, KNX_Access)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, KNX1024, KNX_Access)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PugixmlParse, KNX1024, KNX_Access)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Reset, MQTT1024, MQTT_Set_Topic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Load, MQTT1024, MQTT_Set_Topic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, MQTT1024, MQTT_Set_Topic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PugixmlParse, MQTT1024, MQTT_Set_Topic)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
