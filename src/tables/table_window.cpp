@@ -37,7 +37,11 @@ TableWindow::TableWindow(SharedState& state, TableWindowConfig config, QWidget* 
     Set_Lang();
 }
 
-TableWindow::~TableWindow() = default;
+TableWindow::~TableWindow() {
+    // Hidden here, while the grids still exist: ~QDialog would hide it only after they are gone, and
+    // hiding asks the views for their data once more.
+    hide();
+}
 
 void TableWindow::Create_Grids(int top, int height) {
     const bool onPages = data_.grids.size() > 1 || !data_.schema->grids.front().page.empty();
