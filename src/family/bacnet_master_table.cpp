@@ -67,52 +67,31 @@ std::vector<int> Hints_Of(const std::vector<int>& headers) {
     return hints;
 }
 
-GridSchema Read_Grid() {
-    GridSchema grid{.name = "ACG_BACnet_Read", .section = "BACnet_Read", .page = "TS_BACnet_Read",
-                    .pageCaption = 2114, .dataRows = 512, .keyColumn = kBrDevice, .columns = {}};
-    const std::vector<int> headers{hN, hEnable, hDevice, hObjectType, hInstance, hProperty, hNumByte,
-                                   hEnableDestination, hDestinationNetwork, hDestinationLength,
-                                   hDestinationAddress, hPollTime, hMaxError, hPosition, hStartBit, hSwap, hMnemonic};
+// The write page adds Data Type, Priority, On Change and On Timer to the read page's columns.
+GridSchema Grid(bool write) {
+    const std::string role = write ? "BACnet_Write" : "BACnet_Read";
+    GridSchema grid{.name = "ACG_" + role, .section = role, .page = "TS_" + role, .pageCaption = write ? 2115 : 2114,
+                    .dataRows = 512, .keyColumn = kBrDevice, .columns = {}};
+    std::vector<int> headers = Text_Numbers(hN, hMnemonic - hN + 1);
+    const auto writeOnly = [](int h) { return h == hDataType || h == hPriority || h == hOnChange || h == hOnTimer; };
+    if (!write) std::erase_if(headers, writeOnly);
     ColumnList c(grid, headers, Hints_Of(headers));
     c.Enable();
     c.Text("IP_Address_Slave_ID", 105, kLightCyan);
     c.Pick("Object_Type", 140, Object_Type_Names(), kLightGreen);
+    if (write) c.Pick("Data_Type", 95, Data_Type_Names(), kLightGreen);
     c.Text("Instance", 75, kLightGreen);
     c.Pick("Property", 120, kProperties, kLightGreen);
+    if (write) c.Text("Priority", 50, kLightGreen);
     c.Text("NumByte", 50, kLightGreen);
     c.Flag("Enable_Destination", 65, kLightYellow);
     c.Text("Destination_Network", 70, kLightYellow);
     c.Pick("Destination_Length", 60, kDestinationLengths, kLightYellow);
     c.Text("Destination_Address", 130, kLightYellow);
-    c.Text("PollTime", 65);
-    c.Text("MaxError", 60);
-    c.Text("Position", 60, kLightPink);
-    c.Pick("StartBit", 55, Number_Choices(0, 7), kLightPink);
-    c.Flag("Swap", 45);
-    c.Gap();
-    c.Text("Mnemonic", 150);
-    return grid;
-}
-
-GridSchema Write_Grid() {
-    GridSchema grid{.name = "ACG_BACnet_Write", .section = "BACnet_Write", .page = "TS_BACnet_Write",
-                    .pageCaption = 2115, .dataRows = 512, .keyColumn = kBwDevice, .columns = {}};
-    const std::vector<int> headers = Text_Numbers(hN, hMnemonic - hN + 1);
-    ColumnList c(grid, headers, Hints_Of(headers));
-    c.Enable();
-    c.Text("IP_Address_Slave_ID", 105, kLightCyan);
-    c.Pick("Object_Type", 140, Object_Type_Names(), kLightGreen);
-    c.Pick("Data_Type", 95, Data_Type_Names(), kLightGreen);
-    c.Text("Instance", 75, kLightGreen);
-    c.Pick("Property", 120, kProperties, kLightGreen);
-    c.Text("Priority", 50, kLightGreen);
-    c.Text("NumByte", 50, kLightGreen);
-    c.Flag("Enable_Destination", 65, kLightYellow);
-    c.Text("Destination_Network", 70, kLightYellow);
-    c.Pick("Destination_Length", 60, kDestinationLengths, kLightYellow);
-    c.Text("Destination_Address", 130, kLightYellow);
-    c.Flag("OnChange", 60);
-    c.Flag("OnTimer", 60);
+    if (write) {
+        c.Flag("OnChange", 60);
+        c.Flag("OnTimer", 60);
+    }
     c.Text("PollTime", 65);
     c.Text("MaxError", 60);
     c.Text("Position", 60, kLightPink);
@@ -194,20 +173,11 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridColumn
     return std::nullopt;
 }
 
-std::optional<Message> Check_Grid(const GridData& grid, const GridColumns& columns, int nByte) {
-    const int rows = grid.Saved_Row_Count();
-    for (int row = 1; row <= rows; ++row) {
-        if (Trim(grid.Text(row, kBrEnable)) != "Y") continue;
-        if (std::optional<Message> failure = Check_Row(grid, row, columns, nByte)) return failure;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 TableSchema BACnet_Master_Schema() {
     return TableSchema{.root = "BACnet_Master_Access", .version = "1.000", .deleteConfirmText = 2159,
-                       .grids = {Read_Grid(), Write_Grid()}};
+                       .grids = {Grid(false), Grid(true)}};
 }
 
 std::string Expected_Data_Type(const std::string& objectType) {
@@ -223,8 +193,12 @@ int Data_Type_Size(const std::string& dataType) {
 }
 
 std::optional<Message> BACnet_Master_Check(const TableData& table, int NByte_IN, int NByte_OUT) {
-    if (auto failure = Check_Grid(table.Grid(0), kReadColumns, NByte_IN)) return failure;
-    return Check_Grid(table.Grid(1), kWriteColumns, NByte_OUT);
+    const GridData& read = table.Grid(0);
+    const GridData& write = table.Grid(1);
+    const auto readRow = [&](int row) { return Check_Row(read, row, kReadColumns, NByte_IN); };
+    const auto writeRow = [&](int row) { return Check_Row(write, row, kWriteColumns, NByte_OUT); };
+    if (auto failure = First_Row_Failure(read, kBrEnable, readRow)) return failure;
+    return First_Row_Failure(write, kBwEnable, writeRow);
 }
 
 std::optional<Message> Check_BACnet_Master_File(const SharedState&, const std::filesystem::path& file) {

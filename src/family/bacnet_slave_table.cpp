@@ -66,13 +66,6 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridTexts&
     return std::nullopt;
 }
 
-std::optional<Message> Check_Grid(const GridData& grid, const GridTexts& texts, int nByte) {
-    const int rows = grid.Saved_Row_Count();
-    for (int row = 1; row <= rows; ++row)
-        if (std::optional<Message> failure = Check_Row(grid, row, texts, nByte)) return failure;
-    return std::nullopt;
-}
-
 }  // namespace
 
 TableSchema BACnet_Slave_Schema(int rows) {
@@ -93,8 +86,11 @@ int BACnet_Slave_Row_Count(const std::filesystem::path& parGenFile) {
 std::optional<Message> BACnet_Slave_Check(const TableData& table, int NByte) {
     const GridData& read = table.Grid(0);
     const GridData& write = table.Grid(1);
-    if (auto failure = Check_Grid(read, kReadTexts, NByte)) return failure;
-    if (auto failure = Check_Grid(write, kWriteTexts, NByte)) return failure;
+    // No Enable column: every saved row is checked.
+    if (auto failure = First_Row_Failure(read, 0, [&](int row) { return Check_Row(read, row, kReadTexts, NByte); }))
+        return failure;
+    if (auto failure = First_Row_Failure(write, 0, [&](int row) { return Check_Row(write, row, kWriteTexts, NByte); }))
+        return failure;
     const int maxObjects = read.Data_Rows();
     const int objects = read.Saved_Row_Count() + write.Saved_Row_Count();
     if (objects > maxObjects) {

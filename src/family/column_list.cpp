@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "foundation/helpers.h"
+
 namespace cs {
 
 ColumnList::ColumnList(GridSchema& grid, std::vector<int> headers, std::vector<int> hints)
@@ -38,6 +40,16 @@ void ColumnList::Add(const std::function<ColumnSchema(int header, int hint, int 
     const int header = Next_Header();
     const int hint = Next_Hint();
     columns_.push_back(make(header, hint, static_cast<int>(columns_.size())));
+}
+
+std::optional<Message> First_Row_Failure(const GridData& grid, int enableColumn,
+                                         const std::function<std::optional<Message>(int row)>& checkRow) {
+    const int rows = grid.Saved_Row_Count();
+    for (int row = 1; row <= rows; ++row) {
+        if (enableColumn > 0 && Trim(grid.Text(row, enableColumn)) != "Y") continue;
+        if (std::optional<Message> failure = checkRow(row)) return failure;
+    }
+    return std::nullopt;
 }
 
 std::vector<int> Text_Numbers(int first, int count) {

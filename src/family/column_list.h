@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/message.h"
+#include "tables/table_data.h"
 #include "tables/table_schema.h"
 
 namespace cs {
@@ -33,6 +35,11 @@ private:
     size_t header_ = 0;
     size_t hint_ = 0;
 };
+
+// The saved rows of a grid from the first, skipping those whose Enable column (when the grid has one,
+// enableColumn > 0) is not "Y" after trimming: the first failure the row check finds.
+std::optional<Message> First_Row_Failure(const GridData& grid, int enableColumn,
+                                         const std::function<std::optional<Message>(int row)>& checkRow);
 
 // first, first + 1, ... : a run of consecutive text numbers.
 std::vector<int> Text_Numbers(int first, int count);

@@ -14,11 +14,6 @@ namespace {
 const std::vector<std::string> kReadTypes{"Coil Status", "Input Status", "Holding Register", "Input Register"};
 const std::vector<std::string> kWriteTypes{"Coil Status", "Holding Register"};
 
-void Add_Endpoint_Columns(ColumnList& columns) {
-    columns.Text("IP_Address", 105, kLightCyan);
-    columns.Text("Port", 50, kLightCyan);
-}
-
 // The hidden Topic column: the cell shows the topic text, the file holds its index in the column's list.
 ColumnSchema Topic_Column(int header, int hint, int col) {
     ColumnSchema topic = Hidden(PickColumn(header, "Index_Topic", 100, hint, {}));
@@ -102,71 +97,57 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridRules&
     return std::nullopt;
 }
 
-std::optional<Message> Check_Grid(const GridData& grid, const GridRules& rules, const ModbusGridTexts& texts,
-                                  int nByte) {
-    const int rows = grid.Saved_Row_Count();
-    for (int row = 1; row <= rows; ++row) {
-        if (Trim(grid.Text(row, kMbrEnable)) != "Y") continue;
-        if (std::optional<Message> failure = Check_Row(grid, row, rules, texts, nByte)) return failure;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-GridSchema Modbus_Read_Grid(const ModbusGridTexts& texts, bool withEndpoint) {
-    GridSchema grid{.name = "ACG_Modbus_Read", .section = "Modbus_Read", .page = "TS_Modbus_Read",
-                    .pageCaption = texts.pageCaption, .dataRows = 512,
-                    .keyColumn = kMbrSlaveId + (withEndpoint ? kModbusEndpointColumns : 0), .columns = {}};
+// The two pages differ in their types, in On Change and On CMD (write) and in the Topic (read).
+GridSchema Modbus_Grid(const ModbusGridTexts& texts, bool withEndpoint, bool write) {
+    const std::string role = write ? "Modbus_Write" : "Modbus_Read";
+    GridSchema grid{.name = "ACG_" + role, .section = role, .page = "TS_" + role, .pageCaption = texts.pageCaption,
+                    .dataRows = 512, .keyColumn = kMbrSlaveId + (withEndpoint ? kModbusEndpointColumns : 0),
+                    .columns = {}};
     ColumnList c(grid, texts.headers, texts.hints);
     c.Enable();
-    if (withEndpoint) Add_Endpoint_Columns(c);
+    if (withEndpoint) {
+        c.Text("IP_Address", 105, kLightCyan);
+        c.Text("Port", 50, kLightCyan);
+    }
     c.Text("Slave_ID", 60, kLightCyan);
-    c.Pick("Type", 120, kReadTypes, kLightGreen);
+    c.Pick("Type", 120, write ? kWriteTypes : kReadTypes, kLightGreen);
     c.Text("Address", 65, kLightGreen);
     c.Text("NPoint", 55, kLightGreen);
     c.Text("PollTime", 65, kLightYellow);
+    if (write) {
+        c.Check("OnChange", 65);  // always written: an absent one stays empty
+        c.Flag("OnCMD", 60);
+    }
     c.Text("MaxError", 65, kLightYellow);
     c.Pick("Position", 65, {}, kLightPink);  // "0" to the last byte, filled at each showing
     c.Pick("Bit", 60, Number_Choices(0, 7), kLightPink);
     c.Flag("Swap", 45);
     c.Flag("SwapWord", 70);
-    c.Add(Topic_Column);
-    c.Text("Mnemonic", 200);
+    if (!write) c.Add(Topic_Column);
+    c.Text("Mnemonic", write ? 150 : 200);
     return grid;
 }
 
+}  // namespace
+
+GridSchema Modbus_Read_Grid(const ModbusGridTexts& texts, bool withEndpoint) {
+    return Modbus_Grid(texts, withEndpoint, false);
+}
+
 GridSchema Modbus_Write_Grid(const ModbusGridTexts& texts, bool withEndpoint) {
-    GridSchema grid{.name = "ACG_Modbus_Write", .section = "Modbus_Write", .page = "TS_Modbus_Write",
-                    .pageCaption = texts.pageCaption, .dataRows = 512,
-                    .keyColumn = kMbwSlaveId + (withEndpoint ? kModbusEndpointColumns : 0), .columns = {}};
-    ColumnList c(grid, texts.headers, texts.hints);
-    c.Enable();
-    if (withEndpoint) Add_Endpoint_Columns(c);
-    c.Text("Slave_ID", 60, kLightCyan);
-    c.Pick("Type", 120, kWriteTypes, kLightGreen);
-    c.Text("Address", 65, kLightGreen);
-    c.Text("NPoint", 55, kLightGreen);
-    c.Text("PollTime", 65, kLightYellow);
-    c.Check("OnChange", 65);  // always written: an absent one stays empty
-    c.Flag("OnCMD", 60);
-    c.Text("MaxError", 65, kLightYellow);
-    c.Pick("Position", 65, {}, kLightPink);
-    c.Pick("Bit", 60, Number_Choices(0, 7), kLightPink);
-    c.Flag("Swap", 45);
-    c.Flag("SwapWord", 70);
-    c.Text("Mnemonic", 150);
-    return grid;
+    return Modbus_Grid(texts, withEndpoint, true);
 }
 
 std::optional<Message> Check_Modbus_Read(const GridData& grid, const ModbusGridTexts& texts, bool withEndpoint,
                                          int NByte_IN) {
-    return Check_Grid(grid, Read_Rules(withEndpoint), texts, NByte_IN);
+    const GridRules rules = Read_Rules(withEndpoint);
+    return First_Row_Failure(grid, kMbrEnable, [&](int row) { return Check_Row(grid, row, rules, texts, NByte_IN); });
 }
 
 std::optional<Message> Check_Modbus_Write(const GridData& grid, const ModbusGridTexts& texts, bool withEndpoint,
                                           int NByte_OUT) {
-    return Check_Grid(grid, Write_Rules(withEndpoint), texts, NByte_OUT);
+    const GridRules rules = Write_Rules(withEndpoint);
+    return First_Row_Failure(grid, kMbwEnable, [&](int row) { return Check_Row(grid, row, rules, texts, NByte_OUT); });
 }
 
 int Get_Index_From_Topic(const std::vector<std::string>& topics, const std::string& topic, int rememberedIndex) {
