@@ -145,9 +145,7 @@ void WindowSet::Show_Family(FamilyWindow window) {
         case FamilyWindow::SNMP_Trap_Access:
             SNMP_Trap_Access().exec();
             break;
-        default:  // a button whose window has no case here shows nothing
-            break;
-    }
+    }  // no default: every family button has its case
 }
 
 void WindowSet::Change_Language() {
