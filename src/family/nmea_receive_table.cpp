@@ -53,7 +53,8 @@ std::optional<Message> Check_Bytes(const GridData& grid, int row) {
 
 std::optional<Message> Check_Row(const GridData& grid, int row) {
     if (!Id_Cell_In_Range(grid, row, kRecNmeaPgn, 0, kNmeaMaxPgn)) return Row_Error(kPrefix, row, 3732);
-    if (!Cell_In_Range(grid, row, kRecNmeaSourceAddress, 0, kNmeaMaxSourceAddress)) return Row_Error(kPrefix, row, 3733);
+    if (!Cell_In_Range(grid, row, kRecNmeaSourceAddress, 0, kNmeaMaxSourceAddress))
+        return Row_Error(kPrefix, row, 3733);
     return Check_Bytes(grid, row);
 }
 
@@ -61,7 +62,8 @@ std::optional<Message> Check_Row(const GridData& grid, int row) {
 
 std::optional<Message> Receive_NMEA_Check(const TableData& table) {
     const GridData& grid = table.Grid(0);
-    return Check_Packed_Rows(grid, [&grid](int row) { return Check_Row(grid, row); }, kRecNmeaNumberBytes, kPrefix, 3741);
+    return Check_Packed_Rows(
+        grid, [&grid](int row) { return Check_Row(grid, row); }, kRecNmeaNumberBytes, kPrefix, 3741);
 }
 
 }  // namespace cs

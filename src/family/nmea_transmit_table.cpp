@@ -35,13 +35,12 @@ constexpr int kPrefix = 3835;
 std::optional<Message> Check_Row(const GridData& grid, int row) {
     if (!Cell_In_Range(grid, row, kTraNmeaPriority, 0, 7)) return Row_Error(kPrefix, row, 3836);
     if (!Id_Cell_In_Range(grid, row, kTraNmeaPgn, 0, kNmeaMaxPgn)) return Row_Error(kPrefix, row, 3837);
-    if (!Cell_In_Range(grid, row, kTraNmeaSourceAddress, 0, kNmeaMaxSourceAddress)) return Row_Error(kPrefix, row, 3838);
+    if (!Cell_In_Range(grid, row, kTraNmeaSourceAddress, 0, kNmeaMaxSourceAddress))
+        return Row_Error(kPrefix, row, 3838);
     // A fast packet carries up to 223 bytes, a single frame 8.
-    if (Cell_Ticked(grid, row, kTraNmeaFastPacket)) {
-        if (!Cell_In_Range(grid, row, kTraNmeaNumByte, 0, kNmeaMaxFastPacketBytes)) return Row_Error(kPrefix, row, 3840);
-    } else if (!Cell_In_Range(grid, row, kTraNmeaNumByte, 0, kNmeaFrameBytes)) {
-        return Row_Error(kPrefix, row, 3839);
-    }
+    const bool fastPacket = Cell_Ticked(grid, row, kTraNmeaFastPacket);
+    if (!Cell_In_Range(grid, row, kTraNmeaNumByte, 0, fastPacket ? kNmeaMaxFastPacketBytes : kNmeaFrameBytes))
+        return Row_Error(kPrefix, row, fastPacket ? 3840 : 3839);
     if (!Cell_In_Range(grid, row, kTraNmeaSendTimer, 1, kNmeaMaxSendTimerMs)) return Row_Error(kPrefix, row, 3841);
     return std::nullopt;
 }

@@ -85,7 +85,8 @@ std::optional<Message> Check_Row(const GridData& grid, int row) {
 
 // Characters of a UTF-8 text (continuation bytes not counted).
 int64_t Characters(const std::string& text) {
-    return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    return std::count_if(text.begin(), text.end(),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
 int64_t Stored_Characters(const GridData& grid, int row) {

@@ -134,7 +134,8 @@ TEST(NmeaFrames, MessagesRender) {
 TEST(NmeaFrames, FilesRoundTripWithUntrimmedKeysAndTheSameRoot) {
     const std::string receive =
         "<Receive_NMEA_2000>"
-        "<row PGN=\"127250\" SA=\"10\" TP=\"N\" FP=\"Y\" TP_Start=\"0\" TP_NByte=\"8\" Delete=\"N\" Mnemonic=\"heading\"/>"
+        "<row PGN=\"127250\" SA=\"10\" TP=\"N\" FP=\"Y\" TP_Start=\"0\" TP_NByte=\"8\" Delete=\"N\" "
+        "Mnemonic=\"heading\"/>"
         "<row PGN=\"  \" SA=\"\" TP=\"\" FP=\"N\" TP_Start=\"\" TP_NByte=\"\" Delete=\"Y\" Mnemonic=\" kept \"/>"
         "</Receive_NMEA_2000><!--SW_VERSION = 1.000-->";
     TableData rec(Receive_NMEA_Schema());

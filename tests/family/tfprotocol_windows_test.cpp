@@ -95,7 +95,8 @@ TEST_F(ProtocolWindowsTest, NmeaReceiveSavesAKeyOfBlanksAndRefusesItsPgn) {
 TEST_F(ProtocolWindowsTest, SnmpTrapRefusesRepeatedDescriptionsAcrossItsPages) {
     test::Write_File(state.Files.SNMP_Trap,
                      "<SNMP_Trap><SNMP_Trap_Read>"
-                     "<row Enable=\"Y\" Community_Name=\"public\" Type=\"Integer\" Time=\"10\" Position=\"0\" Bit=\"0\" "
+                     "<row Enable=\"Y\" Community_Name=\"public\" Type=\"Integer\" Time=\"10\" Position=\"0\" "
+                     "Bit=\"0\" "
                      "NumBits=\"8\" Description=\"level\" IP_Address=\"10.0.0.9\" Conversion=\"None\"/>"
                      "</SNMP_Trap_Read><SNMP_Trap_Write>"
                      "<row Enable=\"Y\" Community_Name=\"private\" Type=\"Integer\" Position=\"1\" Bit=\"0\" "
