@@ -23,9 +23,6 @@
 #include "foundation/user_error.h"
 
 namespace cs {
-namespace {
-
-constexpr int kClientWidth = 694;
 
 // Every button of the window: name, caption text, hint text, picture. Caption 0 = icon button.
 struct ButtonSpec {
@@ -35,6 +32,10 @@ struct ButtonSpec {
     ButtonPicture picture;
 };
 
+namespace {
+
+constexpr int kClientWidth = 694;
+
 constexpr std::array kStepButtons = {
     ButtonSpec{"Btn_New", 15, 22, ButtonPicture::New},
     ButtonSpec{"Btn_Open", 16, 23, ButtonPicture::Open},
@@ -42,7 +43,9 @@ constexpr std::array kStepButtons = {
     ButtonSpec{"Btn_IEC61850_Access", 21, 25, ButtonPicture::Variables},
     ButtonSpec{"Btn_TLS_List_Certificates", 27, 28, ButtonPicture::Certificates},
     ButtonSpec{"Btn_CreateBin", 17, 26, ButtonPicture::Update},
-    // The family's editors and file writers; this model never shows them.
+};
+// The family's editors and file writers: this model never shows them, so they are made when first asked for.
+constexpr std::array kFamilyButtons = {
     ButtonSpec{"Btn_Modbus_Set_Access", 29, 30, ButtonPicture::Generic},
     ButtonSpec{"Btn_BACnet_SetAccess", 33, 34, ButtonPicture::Generic},
     ButtonSpec{"Btn_BACnet_EDE_File", 35, 36, ButtonPicture::Generic},
@@ -103,30 +106,36 @@ void TFMontavoreFirmWare::Create_Controls() {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowSystemMenuHint | Qt::WindowTitleHint);
 
-    const auto label = [&](const char* name, int left, int top, const QFont& font, const QString& colour) {
-        auto* l = new QLabel(this);
+    // Every control lies on one client widget: its single style sheet draws the buttons and reaches
+    // neither the dialogs the window owns nor their grids. Colours of the other controls come from
+    // palettes; a style sheet per control would make start-up several times slower.
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("Client"));
+    QPalette greyText = palette();
+    greyText.setColor(QPalette::WindowText, kHeadingGrey);
+    const auto label = [&](const char* name, int left, int top, const QFont& font, bool grey) {
+        auto* l = new QLabel(client_);
         l->setObjectName(QString::fromLatin1(name));
         l->move(left, top);
         l->setFont(font);
-        if (!colour.isEmpty()) l->setStyleSheet("color: " + colour + ";");
+        if (grey) l->setPalette(greyText);
         labels_[l->objectName()] = l;
         return l;
     };
-    const QString grey = QStringLiteral("rgb(128,128,128)");
-    label("L_SW_Code", 16, 8, Program_Font(24, true), grey);
-    label("L_SW_Desc", 16, 42, Program_Font(8, true), grey);
-    label("L_Begin", 16, 84, Program_Font(8, true), grey);
-    label("L_Name_Conf", 87, 75, Program_Font(), QString());
-    label("L_Name_Conf_L2", 87, 88, Program_Font(8, true), QString());
+    label("L_SW_Code", 16, 8, Program_Font(24, true), true);
+    label("L_SW_Desc", 16, 42, Program_Font(8, true), true);
+    label("L_Begin", 16, 84, Program_Font(8, true), true);
+    label("L_Name_Conf", 87, 75, Program_Font(), false);
+    label("L_Name_Conf_L2", 87, 88, Program_Font(8, true), false);
     for (size_t i = 0; i < kStepTexts.size(); ++i)
-        label(("L_Step_" + std::to_string(i + 1)).c_str(), 16, 128 + 44 * static_cast<int>(i), Program_Font(8, true), grey);
-    QLabel* korvalen = label("L_Korvalen", 565, 304, Program_Font(8, true), grey);
+        label(("L_Step_" + std::to_string(i + 1)).c_str(), 16, 128 + 44 * static_cast<int>(i), Program_Font(8, true), true);
+    QLabel* korvalen = label("L_Korvalen", 565, 304, Program_Font(8, true), true);
     korvalen->setText(QUrl(Vendor_Site()).host().remove(QRegularExpression(QStringLiteral("^www\\."))));
     korvalen->setCursor(Qt::PointingHandCursor);
     korvalen->adjustSize();
     korvalen->installEventFilter(this);
 
-    LL_Update = new QLabel(this);
+    LL_Update = new QLabel(client_);
     LL_Update->setObjectName(QStringLiteral("LL_Update"));
     LL_Update->setGeometry(208, 19, 294, 17);
     LL_Update->setTextFormat(Qt::RichText);
@@ -134,48 +143,49 @@ void TFMontavoreFirmWare::Create_Controls() {
     LL_Update->hide();
     connect(LL_Update, &QLabel::linkActivated, this, &TFMontavoreFirmWare::LL_UpdateLinkClick);
 
-    Shape2 = new QFrame(this);
+    Shape2 = new QFrame(client_);
     Shape2->setObjectName(QStringLiteral("Shape2"));
     Shape2->setGeometry(80, 70, 348, 36);
-    Shape2->setStyleSheet(QStringLiteral("QFrame#Shape2 { border: 1px solid silver; background: transparent; }"));
+    Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette silver = palette();
+    silver.setColor(QPalette::WindowText, QColor(192, 192, 192));
+    Shape2->setPalette(silver);
     Shape2->lower();
-    Shape1 = new QFrame(this);
+    Shape1 = new QFrame(client_);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: rgb(128,128,128); }"));
+    QPalette line = palette();
+    line.setColor(QPalette::Window, kHeadingGrey);
+    Shape1->setPalette(line);
+    Shape1->setAutoFillBackground(true);
 
-    const QString buttonStyle = QStringLiteral(
-        "QPushButton { text-align: left; padding-left: 6px; border: 1px solid rgb(190,190,180); "
-        "background: rgb(252,252,248); border-radius: 3px; }"
-        "QPushButton:hover { background: rgb(255,236,214); }"
-        "QPushButton:pressed { background: rgb(255,128,0); }");
-    for (const ButtonSpec& spec : kStepButtons) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(spec.name));
-        b->resize(170, 36);
-        b->setIcon(Draw_Button_Picture(spec.picture, 24));
-        b->setIconSize(QSize(24, 24));
-        b->setStyleSheet(buttonStyle);
-        b->setProperty("captionText", spec.caption);
-        b->setProperty("hintText", spec.hint);
-        buttons_[b->objectName()] = b;
-    }
+    client_->setStyleSheet(QStringLiteral(
+        "QPushButton[stepButton=\"true\"] { text-align: left; padding-left: 6px; border: 1px solid rgb(190,190,180);"
+        " background: rgb(252,252,248); border-radius: 3px; }"
+        "QPushButton[stepButton=\"true\"]:hover { background: rgb(255,236,214); }"
+        "QPushButton[stepButton=\"false\"] { border: none; background: transparent; }"
+        "QPushButton[stepButton=\"false\"]:hover { background: rgb(255,236,214); border-radius: 4px; }"
+        "QPushButton:pressed { background: rgb(255,128,0); }"));
+    for (const ButtonSpec& spec : kStepButtons) Add_Button(spec, true)->resize(170, 36);
     const std::array<int, 3> iconLefts = {516, 574, 632};
-    for (size_t i = 0; i < kIconButtons.size(); ++i) {
-        const ButtonSpec& spec = kIconButtons[i];
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(spec.name));
-        b->setGeometry(iconLefts[i], 8, 50, 50);
-        b->setIcon(Draw_Button_Picture(spec.picture, 40));
-        b->setIconSize(QSize(40, 40));
-        b->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"
-                                        "QPushButton:hover { background: rgb(255,236,214); border-radius: 4px; }"
-                                        "QPushButton:pressed { background: rgb(255,128,0); }"));
-        b->setProperty("captionText", 0);
-        b->setProperty("hintText", spec.hint);
-        buttons_[b->objectName()] = b;
+    for (size_t i = 0; i < kIconButtons.size(); ++i)
+        Add_Button(kIconButtons[i], false)->setGeometry(iconLefts[i], 8, 50, 50);
+}
+
+QPushButton* TFMontavoreFirmWare::Add_Button(const ButtonSpec& spec, bool step) {
+    auto* b = new QPushButton(client_);
+    b->setObjectName(QString::fromLatin1(spec.name));
+    b->setProperty("stepButton", step);
+    b->setProperty("captionText", spec.caption);
+    b->setProperty("hintText", spec.hint);
+    b->setProperty("picture", static_cast<int>(spec.picture));
+    b->hide();
+    if (state_.Text_Table.Count() > 0) {
+        if (spec.caption != 0) b->setText(Text(state_, spec.caption));
+        b->setToolTip(Text(state_, spec.hint));
     }
-    for (auto& [name, button] : buttons_)
-        connect(button, &QPushButton::clicked, this, [this, b = button] { Btn_Click(b); });
+    connect(b, &QPushButton::clicked, this, [this, b] { Btn_Click(b); });
+    buttons_[b->objectName()] = b;
+    return b;
 }
 
 void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
@@ -190,13 +200,14 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
         {"Btn_IEC61850_Access", {80, 200}}, {"Btn_TLS_List_Certificates", {80, 244}}, {"Btn_CreateBin", {80, 288}}}};
     for (const auto& [name, position] : visible) {
         buttons_[name]->move(position);
-        buttons_[name]->show();
+        Show_Button(buttons_[name]);
     }
-    for (const ButtonSpec& spec : kIconButtons) buttons_[spec.name]->show();
+    for (const ButtonSpec& spec : kIconButtons) Show_Button(buttons_[spec.name]);
     labels_["L_Korvalen"]->move(565, labels_["L_Step_5"]->y());
     const int bottomStep = buttons_["Btn_CreateBin"]->y();
     Shape1->setGeometry(10, bottomStep + 51, 674, 1);
     setFixedSize(kClientWidth, bottomStep + 152);
+    client_->setGeometry(rect());
 
     // 3. Program folders.
     state_.Set_Program_Folder(progPath);
@@ -239,6 +250,14 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
 
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void TFMontavoreFirmWare::Show_Button(QPushButton* button) {
+    // Pictures are drawn for the buttons that are shown; the family's hidden buttons never need one.
+    const int size = button->property("stepButton").toBool() ? 24 : 40;
+    button->setIcon(Draw_Button_Picture(static_cast<ButtonPicture>(button->property("picture").toInt()), size));
+    button->setIconSize(QSize(size, size));
+    button->show();
 }
 
 void TFMontavoreFirmWare::Show_Configuration_Labels() {
@@ -359,9 +378,12 @@ bool TFMontavoreFirmWare::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-QPushButton* TFMontavoreFirmWare::Button(const char* name) const {
+QPushButton* TFMontavoreFirmWare::Button(const char* name) {
     const auto it = buttons_.find(QString::fromLatin1(name));
-    return it == buttons_.end() ? nullptr : it->second;
+    if (it != buttons_.end()) return it->second;
+    for (const ButtonSpec& spec : kFamilyButtons)
+        if (std::string_view(spec.name) == name) return Add_Button(spec, true);
+    return nullptr;
 }
 
 QLabel* TFMontavoreFirmWare::Label(const char* name) const {

@@ -14,6 +14,8 @@ class QTimer;
 
 namespace cs {
 
+struct ButtonSpec;
+
 // The main window: the numbered steps of the configuration, the three icon buttons, and the start-up
 // and closing work of the program.
 class TFMontavoreFirmWare : public QWidget, public LangWindow {
@@ -38,7 +40,8 @@ public:
     void Set_Update_Timer();
 
     WindowSet& Windows() { return windows_; }
-    QPushButton* Button(const char* name) const;
+    // A button by name; the family's hidden buttons are made on first request.
+    QPushButton* Button(const char* name);
     QLabel* Label(const char* name) const;
 
     // Closing on a signal (SIGTERM, SIGINT): the same closing, with no message box left waiting.
@@ -55,13 +58,15 @@ private:
     void FormCreate(const std::filesystem::path& progPath);
     void Create_Controls();
     void Show_Configuration_Labels();
-    QPushButton* Add_Step_Button(const char* name, int left, int top, int picture);
+    QPushButton* Add_Button(const ButtonSpec& spec, bool step);
+    void Show_Button(QPushButton* button);
 
     SharedState& state_;
     WindowSet windows_;
     bool closingFromSignal_ = false;
     std::map<QString, QPushButton*> buttons_;
     std::map<QString, QLabel*> labels_;
+    QWidget* client_ = nullptr;
     QFrame* Shape1 = nullptr;
     QFrame* Shape2 = nullptr;
 };

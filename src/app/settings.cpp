@@ -59,7 +59,8 @@ void Save_Settings(const SharedState& state) {
     add("lastinternet", "enable_update", bit(state.Enable_Update));
     add("lastinternet", "enable_jump_field_tables", bit(state.Enable_Jump_Field_Tables));
     add("lastinternet", "Double_Click_Auto_Size", bit(state.Double_Click_Auto_Size));
-    Save_Xml_Atomically(doc, Settings_File(state));
+    // Closing must be instant; a settings file lost to a power cut only brings back the defaults.
+    Save_Xml_Atomically(doc, Settings_File(state), Flush::Skip);
 }
 
 }  // namespace cs

@@ -148,6 +148,17 @@ void WindowSet::Show_Family(FamilyWindow window) {
     }  // no default: every family button has its case
 }
 
+void WindowSet::Create_All() {
+    New_Project();
+    Open_Conf();
+    About();
+    Soft_Options();
+    Par_Gen();
+    TLS_Known_Cert();
+    IEC61850_Variables();
+    Boot();
+}
+
 void WindowSet::Change_Language() {
     std::stable_sort(created_.begin(), created_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -87,6 +87,9 @@ public:
     void Show_Boot();
     void Show_Family(FamilyWindow window);
 
+    // Creates every window that does not exist yet (benchmarks compare this with creation on first use).
+    void Create_All();
+
     // Set_Lang of every window created so far, in the program's fixed order.
     void Change_Language();
 

@@ -25,7 +25,7 @@ bool g_killAtLimit = false;
 void Set_Write_Limit_For_Tests(long long bytes) { g_writeLimit = bytes; }
 void Set_Kill_At_Write_Limit_For_Tests(bool kill) { g_killAtLimit = kill; }
 
-void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes) {
+void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes, Flush flush) {
     // A read-only target stays protected, as a plain overwrite would be refused; the permission bits
     // decide, so that this holds for the administrator too.
     struct stat info {};
@@ -62,7 +62,7 @@ void Write_File_Atomically(const std::filesystem::path& file, std::string_view b
     // The new file gets the usual permissions for a created file, not mkstemp's private 0600.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) abandon(errno);
+    if (::fchmod(fd, 0666 & ~mask) != 0 || (flush == Flush::ToDisk && ::fsync(fd) != 0)) abandon(errno);
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());

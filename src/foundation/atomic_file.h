@@ -6,9 +6,12 @@ namespace cs {
 
 // Replaces the file with the given bytes so that a crash or a full disk never leaves a half-written
 // file: the bytes go to a temporary file in the same folder, are flushed to disk, and the temporary
-// file is then renamed over the target. Throws UserError naming the file and the system's reason;
+// file is then renamed over the target. Flush::Skip leaves the flush to the system: a crash of the
+// process still leaves the old or the new file, only a power cut may lose the write; for files the
+// program can do without, such as its settings, so that closing stays instant. Throws UserError naming the file and the system's reason;
 // the previous file is then untouched.
-void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes);
+enum class Flush { ToDisk, Skip };
+void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk);
 
 // Test seam: when set, the writer stops after this many bytes of the temporary file as a full disk
 // would (ENOSPC). Negative: no limit.

@@ -10,6 +10,14 @@
 
 namespace cs {
 
+bool Project_File_Exists(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return false;
+    if (error) throw UserError("Cannot read " + file.string() + ": " + error.message());
+    return true;
+}
+
 std::string Read_Whole_File(const std::filesystem::path& file) {
     const auto fail = [&](int error) -> std::string {
         throw UserError("Cannot read " + file.string() + ": " + std::strerror(error));

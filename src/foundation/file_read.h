@@ -8,4 +8,9 @@ namespace cs {
 // folder, or cannot be read.
 std::string Read_Whole_File(const std::filesystem::path& file);
 
+// Whether a project file is there: false when it does not exist (a file not yet saved), true when it
+// does; throws UserError "Cannot read <file>: <reason>" when the system cannot even tell (a path too
+// long, a folder that may not be entered), so such a file is never taken for a missing one.
+bool Project_File_Exists(const std::filesystem::path& file);
+
 }  // namespace cs

@@ -50,8 +50,8 @@ std::string Xml_To_String(const pugi::xml_document& doc) {
     return out.str();
 }
 
-void Save_Xml_Atomically(const pugi::xml_document& doc, const std::filesystem::path& file) {
-    Write_File_Atomically(file, Xml_To_String(doc));
+void Save_Xml_Atomically(const pugi::xml_document& doc, const std::filesystem::path& file, Flush flush) {
+    Write_File_Atomically(file, Xml_To_String(doc), flush);
 }
 
 }  // namespace cs

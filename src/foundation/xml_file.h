@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include "foundation/atomic_file.h"
+
 namespace cs {
 
 // Parsing keeps declarations and comments as nodes, so "the first node is the root" holds for every
@@ -34,6 +36,7 @@ std::optional<std::string> Attribute_Text(const pugi::xml_node& node, const char
 
 // The document as the program writes it, and written atomically to the file.
 std::string Xml_To_String(const pugi::xml_document& doc);
-void Save_Xml_Atomically(const pugi::xml_document& doc, const std::filesystem::path& file);
+void Save_Xml_Atomically(const pugi::xml_document& doc, const std::filesystem::path& file,
+                         Flush flush = Flush::ToDisk);
 
 }  // namespace cs

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "foundation/atomic_file.h"
+#include "foundation/file_read.h"
 #include "foundation/xml_file.h"
 
 namespace cs {
@@ -83,8 +84,7 @@ void Build_Document(const TableData& table, pugi::xml_document& doc) {
 
 void Read_Table(TableData& table, const std::filesystem::path& file) {
     table.Reset();
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return;
+    if (!Project_File_Exists(file)) return;
     pugi::xml_document doc;
     Load_Xml_File(doc, file);
     Fill_From_Document(table, doc);
