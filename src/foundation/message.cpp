@@ -19,9 +19,9 @@ std::string Describe(const Message& message) {
     std::string out;
     for (const Message::Part& part : message.parts) {
         if (const int* number = std::get_if<int>(&part))
-            out += "[" + std::to_string(*number) + "]";
+            out.append("[").append(std::to_string(*number)).append("]");
         else
-            out += "\"" + std::get<std::string>(part) + "\"";
+            out.append("\"").append(std::get<std::string>(part)).append("\"");
     }
     return out;
 }

@@ -63,7 +63,7 @@ ColumnSchema FlagColumn(int header, std::string attribute, int width, int hint, 
 ColumnSchema CheckStateColumn(int header, std::string attribute, int width, int hint, Rgb colour,
                               bool tickedOnReset) {
     ColumnSchema column = Column(header, std::move(attribute), CellKind::CheckState, width, hint, colour);
-    column.resetText = tickedOnReset ? "Y" : "N";
+    column.resetText = std::string(1, tickedOnReset ? 'Y' : 'N');
     return column;
 }
 
