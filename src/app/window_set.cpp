@@ -157,6 +157,25 @@ void WindowSet::Create_All() {
     TLS_Known_Cert();
     IEC61850_Variables();
     Boot();
+    Set_Access();
+    Modbus_TCP_Master_Set_Access();
+    BACnet_Access();
+    BACnet_Slave_Set_Access();
+    Receive_CAN();
+    Transmit_CAN();
+    Set_PDO_Access();
+    Set_SDO_Client_Access();
+    Set_SDO_Server_Access();
+    DNet();
+    Def_Offset();
+    Receive_J1939();
+    Transmit_J1939();
+    KNX_Access();
+    MQTT_Set_Topic();
+    Receive_NMEA();
+    Transmit_NMEA();
+    SNMP_Manager_Access();
+    SNMP_Trap_Access();
 }
 
 void WindowSet::Change_Language() {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/settings.h"
+#include "family/tfsetaccess.h"
+#include "family/tfsnmp_trap_access.h"
 #include "app/tfnew_project.h"
 #include "app/tfopenconf.h"
 #include "foundation/qt/dialogs.h"
@@ -168,6 +170,31 @@ TEST_F(MainWindow, OptionsTimerFollowsBothInternetFlags) {
     state.Enable_Update = false;
     window->Set_Update_Timer();
     EXPECT_FALSE(window->Timer_Update->isActive());
+}
+
+TEST_F(MainWindow, EveryWindowExistsAndFollowsALanguageSwitch) {
+    auto window = Start();
+    window->Windows().Create_All();
+    state.Text_Table.Set(100, "Nuova configurazione");
+    state.Text_Table.Set(1200, "Accesso Modbus");
+    state.Text_Table.Set(4000, "Trap SNMP");
+    window->Change_Language();
+    EXPECT_EQ(window->Windows().New_Project().windowTitle(), "Nuova configurazione");
+    EXPECT_EQ(window->Windows().Set_Access().windowTitle(), "Accesso Modbus");
+    EXPECT_EQ(window->Windows().SNMP_Trap_Access().windowTitle(), "Trap SNMP");
+}
+
+TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindowsOnlyWithAConfiguration) {
+    auto window = Start();
+    QPushButton* knx = window->Button("Btn_KNX_Access");
+    ASSERT_NE(knx, nullptr);
+    EXPECT_TRUE(knx->isHidden());
+    EXPECT_EQ(knx->text(), "KNX Access");
+    window->Btn_Click(knx);
+    EXPECT_EQ(Dialogs::lastText(), "Error! Project not Valid");
+    Dialogs::clear();
+    window->Btn_Click(window->Button("Btn_Modbus_Set_Access"));
+    EXPECT_EQ(Dialogs::lastText(), "Error! Project not Valid") << "every step but New and Open needs a configuration";
 }
 
 TEST_F(MainWindow, Screenshot) {
