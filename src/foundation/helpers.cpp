@@ -100,12 +100,16 @@ char Decimal_Separator_From(std::string_view localeDecimalPoint) {
 }
 
 char Get_Decimal_Separator() {
-    // The user's numeric locale from the environment, read afresh each time as the user may change it.
-    const locale_t user = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (user == static_cast<locale_t>(nullptr)) return ',';  // no usable locale in the environment
-    const char* mark = ::nl_langinfo_l(RADIXCHAR, user);
-    const char separator = Decimal_Separator_From(mark ? std::string_view(mark) : std::string_view());
-    ::freelocale(user);
+    // The user's numeric locale comes from the process environment, which cannot change while the
+    // program runs, so it is asked once.
+    static const char separator = [] {
+        const locale_t user = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+        if (user == static_cast<locale_t>(nullptr)) return ',';  // no usable locale in the environment
+        const char* mark = ::nl_langinfo_l(RADIXCHAR, user);
+        const char answer = Decimal_Separator_From(mark ? std::string_view(mark) : std::string_view());
+        ::freelocale(user);
+        return answer;
+    }();
     return separator;
 }
 
