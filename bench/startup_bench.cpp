@@ -1,20 +1,31 @@
-// Start-up cost, measured in-process: creating the application and the main window (folders, settings,
-// language, all its controls), showing it and quitting, next to a bare Qt application showing one
-// empty window. The
-// ratio of the two is printed at the end.
+// Start-up cost of the configurator next to a bare Qt application that shows one empty window.
+// Each sample is a program start as the user sees it: a fresh child process creates the application
+// object and the window (for the configurator: folders, settings, language, all its controls), shows
+// it and quits; the child times that itself, in-process, and reports the time. A fresh process per
+// sample keeps what Qt and the system set up once per process (plugins, the font configuration) in
+// the measurement, as in a real start. The ratio of the two is printed at the end.
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/application.h"
 #include "app/main_window.h"
 #include "foundation/qt/dialogs.h"
 
 namespace {
+
+int g_argc = 1;
+char g_program[] = "startup_bench";
+char* g_argv[] = {g_program, nullptr};
 
 std::filesystem::path Program_Folder() {
     static const std::filesystem::path folder = [] {
@@ -24,73 +35,118 @@ std::filesystem::path Program_Folder() {
     return folder;
 }
 
-// Each iteration is a whole run of a program: the application object, the window, showing it, quitting.
-int g_argc = 1;
-char g_program[] = "startup_bench";
-char* g_argv[] = {g_program, nullptr};
+// Runs one start in a child process and returns the seconds it took, timed by the child.
+double Time_Start_In_Child(const std::function<void()>& start) {
+    int channel[2];
+    if (::pipe(channel) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const auto begin = std::chrono::steady_clock::now();
+        start();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        [[maybe_unused]] const ssize_t n = ::write(channel[1], &seconds, sizeof seconds);
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    double seconds = -1;
+    if (::read(channel[0], &seconds, sizeof seconds) != sizeof seconds) seconds = -1;
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    return seconds;
+}
+
+void Run_Starts(benchmark::State& state, const std::function<void()>& start) {
+    for (auto _ : state) {
+        const double seconds = Time_Start_In_Child(start);
+        if (seconds < 0) {
+            state.SkipWithError("the child process did not report");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
 
 void BM_Bare_Qt_Window(benchmark::State& state) {
-    for (auto _ : state) {
+    Run_Starts(state, [] {
         QApplication app(g_argc, g_argv);
         QWidget window;
         window.resize(694, 440);
         window.show();
         QApplication::processEvents();
         window.close();
-    }
+    });
 }
-BENCHMARK(BM_Bare_Qt_Window)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_Qt_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same bare window with one line of text: the first text of a process sets up the fonts, which
+// every window that shows text pays and an empty window never does.
+void BM_Bare_Qt_Window_With_Label(benchmark::State& state) {
+    Run_Starts(state, [] {
+        QApplication app(g_argc, g_argv);
+        QWidget window;
+        window.resize(694, 440);
+        QLabel label(QStringLiteral("CS40518"), &window);
+        window.show();
+        QApplication::processEvents();
+        window.close();
+    });
+}
+BENCHMARK(BM_Bare_Qt_Window_With_Label)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_Configurator_Startup(benchmark::State& state) {
-    for (auto _ : state) {
+    Run_Starts(state, [] {
         cs::Application app(g_argc, g_argv);
+        cs::Dialogs::setScripted(true);
         cs::SharedState shared;
         cs::TFMontavoreFirmWare window(shared, Program_Folder());
         window.show();
         QApplication::processEvents();
         window.close();  // saves the settings, as quitting does
-    }
+    });
 }
-BENCHMARK(BM_Configurator_Startup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Configurator_Startup)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_Configurator_Startup_All_Windows(benchmark::State& state) {
-    // The same with every window of this model created up front instead of on first use.
-    for (auto _ : state) {
+    // The same with every window created up front instead of on first use.
+    Run_Starts(state, [] {
         cs::Application app(g_argc, g_argv);
+        cs::Dialogs::setScripted(true);
         cs::SharedState shared;
         cs::TFMontavoreFirmWare window(shared, Program_Folder());
         window.Windows().Create_All();
         window.show();
         QApplication::processEvents();
         window.close();
-    }
+    });
 }
-BENCHMARK(BM_Configurator_Startup_All_Windows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Configurator_Startup_All_Windows)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration) {
+                const std::string name = run.benchmark_name();
+                times_[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {
-        const auto bare = times_.find("BM_Bare_Qt_Window");
-        if (bare == times_.end() || bare->second <= 0) return;
-        for (const auto& [name, time] : times_)
-            if (name != bare->first)
-                std::cout << name << " / BM_Bare_Qt_Window = " << time / bare->second << "\n";
+        for (const char* reference : {"BM_Bare_Qt_Window", "BM_Bare_Qt_Window_With_Label"})
+            for (const char* name : {"BM_Configurator_Startup", "BM_Configurator_Startup_All_Windows"})
+                if (times_.count(reference) && times_.count(name) && times_.at(reference) > 0)
+                    std::cout << name << " / " << reference << " = " << times_.at(name) / times_.at(reference) << "\n";
     }
 
 private:
-    std::map<std::string, double> times_;
+    std::map<std::string, double> times_;  // by benchmark name without its arguments
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    cs::Dialogs::setScripted(true);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
