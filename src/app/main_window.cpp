@@ -165,23 +165,23 @@ void TFMontavoreFirmWare::Create_Controls() {
         "QPushButton[stepButton=\"false\"] { border: none; background: transparent; }"
         "QPushButton[stepButton=\"false\"]:hover { background: rgb(255,236,214); border-radius: 4px; }"
         "QPushButton:pressed { background: rgb(255,128,0); }"));
-    for (const ButtonSpec& spec : kStepButtons) Add_Button(spec, true)->resize(170, 36);
+    for (const ButtonSpec& entry : kStepButtons) Add_Button(entry, true)->resize(170, 36);
     const std::array<int, 3> iconLefts = {516, 574, 632};
     for (size_t i = 0; i < kIconButtons.size(); ++i)
         Add_Button(kIconButtons[i], false)->setGeometry(iconLefts[i], 8, 50, 50);
 }
 
-QPushButton* TFMontavoreFirmWare::Add_Button(const ButtonSpec& spec, bool step) {
+QPushButton* TFMontavoreFirmWare::Add_Button(const ButtonSpec& entry, bool step) {
     auto* b = new QPushButton(client_);
-    b->setObjectName(QString::fromLatin1(spec.name));
+    b->setObjectName(QString::fromLatin1(entry.name));
     b->setProperty("stepButton", step);
-    b->setProperty("captionText", spec.caption);
-    b->setProperty("hintText", spec.hint);
-    b->setProperty("picture", static_cast<int>(spec.picture));
+    b->setProperty("captionText", entry.caption);
+    b->setProperty("hintText", entry.hint);
+    b->setProperty("picture", static_cast<int>(entry.picture));
     b->hide();
     if (state_.Text_Table.Count() > 0) {
-        if (spec.caption != 0) b->setText(Text(state_, spec.caption));
-        b->setToolTip(Text(state_, spec.hint));
+        if (entry.caption != 0) b->setText(Text(state_, entry.caption));
+        b->setToolTip(Text(state_, entry.hint));
     }
     connect(b, &QPushButton::clicked, this, [this, b] { Btn_Click(b); });
     buttons_[b->objectName()] = b;
@@ -202,7 +202,7 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
         buttons_[name]->move(position);
         Show_Button(buttons_[name]);
     }
-    for (const ButtonSpec& spec : kIconButtons) Show_Button(buttons_[spec.name]);
+    for (const ButtonSpec& entry : kIconButtons) Show_Button(buttons_[entry.name]);
     labels_["L_Korvalen"]->move(565, labels_["L_Step_5"]->y());
     const int bottomStep = buttons_["Btn_CreateBin"]->y();
     Shape1->setGeometry(10, bottomStep + 51, 674, 1);
@@ -381,8 +381,8 @@ bool TFMontavoreFirmWare::eventFilter(QObject* watched, QEvent* event) {
 QPushButton* TFMontavoreFirmWare::Button(const char* name) {
     const auto it = buttons_.find(QString::fromLatin1(name));
     if (it != buttons_.end()) return it->second;
-    for (const ButtonSpec& spec : kFamilyButtons)
-        if (std::string_view(spec.name) == name) return Add_Button(spec, true);
+    for (const ButtonSpec& entry : kFamilyButtons)
+        if (std::string_view(entry.name) == name) return Add_Button(entry, true);
     return nullptr;
 }
 

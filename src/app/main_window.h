@@ -58,7 +58,7 @@ private:
     void FormCreate(const std::filesystem::path& progPath);
     void Create_Controls();
     void Show_Configuration_Labels();
-    QPushButton* Add_Button(const ButtonSpec& spec, bool step);
+    QPushButton* Add_Button(const ButtonSpec& entry, bool step);
     void Show_Button(QPushButton* button);
 
     SharedState& state_;
