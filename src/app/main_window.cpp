@@ -13,6 +13,7 @@
 
 #include "app/icons.h"
 #include "app/projects.h"
+#include "app/step_button.h"
 #include "app/settings.h"
 #include "app/tfnew_project.h"
 #include "app/tfopenconf.h"
@@ -106,9 +107,8 @@ void TFMontavoreFirmWare::Create_Controls() {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowSystemMenuHint | Qt::WindowTitleHint);
 
-    // Every control lies on one client widget: its single style sheet draws the buttons and reaches
-    // neither the dialogs the window owns nor their grids. Colours of the other controls come from
-    // palettes; a style sheet per control would make start-up several times slower.
+    // Every control lies on one client widget. Colours come from palettes and the buttons paint
+    // themselves: style sheets would make start-up markedly slower.
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("Client"));
     QPalette greyText = palette();
@@ -158,13 +158,6 @@ void TFMontavoreFirmWare::Create_Controls() {
     Shape1->setPalette(line);
     Shape1->setAutoFillBackground(true);
 
-    client_->setStyleSheet(QStringLiteral(
-        "QPushButton[stepButton=\"true\"] { text-align: left; padding-left: 6px; border: 1px solid rgb(190,190,180);"
-        " background: rgb(252,252,248); border-radius: 3px; }"
-        "QPushButton[stepButton=\"true\"]:hover { background: rgb(255,236,214); }"
-        "QPushButton[stepButton=\"false\"] { border: none; background: transparent; }"
-        "QPushButton[stepButton=\"false\"]:hover { background: rgb(255,236,214); border-radius: 4px; }"
-        "QPushButton:pressed { background: rgb(255,128,0); }"));
     for (const ButtonSpec& entry : kStepButtons) Add_Button(entry, true)->resize(170, 36);
     const std::array<int, 3> iconLefts = {516, 574, 632};
     for (size_t i = 0; i < kIconButtons.size(); ++i)
@@ -172,9 +165,8 @@ void TFMontavoreFirmWare::Create_Controls() {
 }
 
 QPushButton* TFMontavoreFirmWare::Add_Button(const ButtonSpec& entry, bool step) {
-    auto* b = new QPushButton(client_);
+    auto* b = new StepButton(step, client_);
     b->setObjectName(QString::fromLatin1(entry.name));
-    b->setProperty("stepButton", step);
     b->setProperty("captionText", entry.caption);
     b->setProperty("hintText", entry.hint);
     b->setProperty("picture", static_cast<int>(entry.picture));
@@ -254,7 +246,7 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
 
 void TFMontavoreFirmWare::Show_Button(QPushButton* button) {
     // Pictures are drawn for the buttons that are shown; the family's hidden buttons never need one.
-    const int size = button->property("stepButton").toBool() ? 24 : 40;
+    const int size = static_cast<StepButton*>(button)->Framed() ? 24 : 40;
     button->setIcon(Draw_Button_Picture(static_cast<ButtonPicture>(button->property("picture").toInt()), size));
     button->setIconSize(QSize(size, size));
     button->show();

@@ -1,0 +1,22 @@
+#pragma once
+#include <QPushButton>
+
+namespace cs {
+
+// A button of the main window, painted by itself: a step button (picture and caption on a framed face)
+// or an icon button (picture only). Painting it here instead of through a style sheet keeps the start
+// of the program quick.
+class StepButton : public QPushButton {
+    Q_OBJECT
+public:
+    StepButton(bool framed, QWidget* parent);
+    bool Framed() const { return framed_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool framed_;
+};
+
+}  // namespace cs
