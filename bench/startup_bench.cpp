@@ -3,7 +3,7 @@
 // object and the window (for the configurator: folders, settings, language, all its controls), shows
 // it and quits; the child times that itself, in-process, and reports the time. A fresh process per
 // sample keeps what Qt and the system set up once per process (plugins, the font configuration) in
-// the measurement, as in a real start. The ratio of the two is printed at the end.
+// the measurement, as in a real start. The ratios of the medians are printed at the end.
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -77,7 +77,7 @@ void BM_Bare_Qt_Window(benchmark::State& state) {
         window.close();
     });
 }
-BENCHMARK(BM_Bare_Qt_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Bare_Qt_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same bare window with one line of text: the first text of a process sets up the fonts, which
 // every window that shows text pays and an empty window never does.
@@ -92,7 +92,7 @@ void BM_Bare_Qt_Window_With_Label(benchmark::State& state) {
         window.close();
     });
 }
-BENCHMARK(BM_Bare_Qt_Window_With_Label)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Bare_Qt_Window_With_Label)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Configurator_Startup(benchmark::State& state) {
     Run_Starts(state, [] {
@@ -105,7 +105,7 @@ void BM_Configurator_Startup(benchmark::State& state) {
         window.close();  // saves the settings, as quitting does
     });
 }
-BENCHMARK(BM_Configurator_Startup)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Configurator_Startup)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Configurator_Startup_All_Windows(benchmark::State& state) {
     // The same with every window created up front instead of on first use.
@@ -120,13 +120,14 @@ void BM_Configurator_Startup_All_Windows(benchmark::State& state) {
         window.close();
     });
 }
-BENCHMARK(BM_Configurator_Startup_All_Windows)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Configurator_Startup_All_Windows)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2)->Repetitions(5)->ReportAggregatesOnly(true);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // Starts vary from one to the next; the ratios use the median of the repetitions.
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 const std::string name = run.benchmark_name();
                 times_[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
             }
