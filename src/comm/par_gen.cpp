@@ -8,6 +8,7 @@
 #include "foundation/helpers.h"
 #include "foundation/shared_state.h"
 #include "foundation/xml_file.h"
+#include "foundation/file_read.h"
 
 namespace cs {
 namespace {
@@ -141,8 +142,7 @@ ParGen Parse_ParGen(std::string_view xml, const std::string& name) {
 }
 
 ParGen Load_ParGen(const std::filesystem::path& file) {
-    std::error_code error;
-    if (std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found) return New_ParGen();
+    if (!Project_File_Exists(file)) return New_ParGen();
     pugi::xml_document doc;
     Load_Xml_File(doc, file);
     return From_Root(Root_Node(doc));

@@ -7,6 +7,7 @@
 #include "foundation/helpers.h"
 #include "foundation/xml_file.h"
 #include "tables/table_file.h"
+#include "foundation/file_read.h"
 
 namespace cs {
 namespace {
@@ -118,8 +119,7 @@ std::vector<DNetSlave> Read_DNet_Slaves(const std::filesystem::path& networkFile
 
 void Read_Def_Offset(DefOffsetTable& table, const std::filesystem::path& file) {
     Clear_Bytes(table);
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return;
+    if (!Project_File_Exists(file)) return;
     pugi::xml_document doc;
     Load_Xml_File(doc, file);
     Fill_From_Document(table, doc);

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "foundation/file_read.h"
 #include "foundation/helpers.h"
 #include "foundation/xml_file.h"
 
@@ -53,9 +54,7 @@ constexpr IPv4 kNoGateway{255, 255, 255, 255};
 
 void Read_ParGen(const std::filesystem::path& file, TParam_Bank& bank1, std::string& ntpServerName,
                  TIEC61850& block) {
-    // A missing file gives the defaults; one that cannot even be looked at is reported by the load.
-    std::error_code lookError;
-    if (!std::filesystem::exists(file, lookError) && !lookError) return;
+    if (!Project_File_Exists(file)) return;  // a missing file gives the defaults
     pugi::xml_document doc;
     Load_Xml_File(doc, file);
     const ParGenElements e(Root_Node(doc));

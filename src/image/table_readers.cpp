@@ -7,6 +7,7 @@
 
 #include "foundation/helpers.h"
 #include "foundation/xml_file.h"
+#include "foundation/file_read.h"
 
 namespace cs {
 namespace {
@@ -45,9 +46,7 @@ float Multiplication_Factor(const std::optional<std::string_view>& text, char se
 // The root's child elements in document order; a missing file has none.
 template <typename Visit>
 void For_Each_Row(const std::filesystem::path& file, Visit visit) {
-    // A missing file gives the defaults; one that cannot even be looked at is reported by the load.
-    std::error_code lookError;
-    if (!std::filesystem::exists(file, lookError) && !lookError) return;
+    if (!Project_File_Exists(file)) return;  // a missing file gives the defaults
     pugi::xml_document doc;
     Load_Xml_File(doc, file);
     for (const pugi::xml_node row : Root_Node(doc).children())
