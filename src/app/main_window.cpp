@@ -17,6 +17,8 @@
 #include "app/settings.h"
 #include "app/tfnew_project.h"
 #include "app/tfopenconf.h"
+#include "app/version_check.h"
+#include "app/version_request.h"
 #include "foundation/lang_file.h"
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/qt_text.h"
@@ -91,8 +93,6 @@ const std::map<QString, FamilyWindow>& Family_Buttons() {
     };
     return map;
 }
-
-QString Vendor_Site() { return QStringLiteral(CS_VENDOR_SITE); }
 
 }  // namespace
 
@@ -348,7 +348,7 @@ void TFMontavoreFirmWare::Set_Update_Timer() {
 }
 
 void TFMontavoreFirmWare::L_KorvalenClick() {
-    QDesktopServices::openUrl(QUrl(Vendor_Site() + QStringLiteral("/HOME/default.asp?frompg=CS40518")));
+    QDesktopServices::openUrl(QUrl(Q(Home_Page_Url(U(Vendor_Site())))));
 }
 
 void TFMontavoreFirmWare::Close_From_Signal() {
