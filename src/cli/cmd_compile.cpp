@@ -15,10 +15,7 @@ int Run_Compile(CliContext& context, const std::vector<std::string>& args) {
         return kExitBadInput;
     }
     const std::filesystem::path project = args[0];
-    if (!std::filesystem::is_directory(project)) {
-        context.err << "No project folder " << project.string() << "\n";
-        return kExitBadInput;
-    }
+    if (!Check_Project_Folder(context, project)) return kExitBadInput;
     CompiledBanks banks;
     try {
         banks = Compile_Banks(Make_Project_Files(project));

@@ -101,10 +101,7 @@ std::filesystem::path Project_Folder(const std::filesystem::path& given) {
 int Run_Update(CliContext& context, const std::vector<std::string>& args) {
     const std::optional<UpdateRequest> request = Parse(args, context.err);
     if (!request) return kExitBadInput;
-    if (!std::filesystem::is_directory(request->project)) {
-        context.err << "No project folder " << request->project.string() << "\n";
-        return kExitBadInput;
-    }
+    if (!Check_Project_Folder(context, request->project)) return kExitBadInput;
     SharedState& state = context.state;
     state.Project_Path = Project_Folder(request->project);
     state.Project_Name = state.Project_Path.filename().string();

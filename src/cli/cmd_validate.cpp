@@ -28,11 +28,7 @@ int Run_Validate(CliContext& context, const std::vector<std::string>& args) {
         return kExitBadInput;
     }
     const std::filesystem::path project = args[0];
-    std::error_code error;
-    if (!std::filesystem::is_directory(project, error)) {
-        context.err << "No project folder " << project.string() << "\n";
-        return kExitBadInput;
-    }
+    if (!Check_Project_Folder(context, project)) return kExitBadInput;
     const ProjectFiles files = Make_Project_Files(project);
 
     // A file that is not well-formed throws UserError naming it and the parser's reason (exit 2).

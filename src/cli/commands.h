@@ -1,5 +1,6 @@
 #pragma once
-#include <iosfwd>
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ struct CliContext {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;     // the command ran and found a fault (invalid data, failed step)
 inline constexpr int kExitBadInput = 2;   // unreadable or ill-formed input, wrong arguments
+
+// True when the project folder exists; otherwise tells the user and the command exits with kExitBadInput.
+inline bool Check_Project_Folder(CliContext& context, const std::filesystem::path& project) {
+    std::error_code error;
+    if (std::filesystem::is_directory(project, error)) return true;
+    context.err << "No project folder " << project.string() << "\n";
+    return false;
+}
 
 // One function per command, over the core libraries.
 int Run_Texts(CliContext& context, const std::vector<std::string>& args);
