@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# Rebuilds of an unchanged source come from the compiler cache.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
