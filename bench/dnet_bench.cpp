@@ -1,7 +1,7 @@
 // The DeviceNet offsets (DNETM_DefOff.xml) of a network of 64 slaves that each send and receive 65535
 // bytes: checking them as validate does, next to pugixml alone parsing the same file; an offsets file of
 // 100000 nodes the same way; and the heap one such slave takes when every byte is held (as a plain vector)
-// next to when only the filled bytes are.
+// next to when only the filled bytes are; and saving the large network's offsets, a row per byte.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -83,6 +83,45 @@ void BM_PugixmlParse(benchmark::State& state, cs::SharedState (*make)()) {
                             static_cast<int64_t>(std::filesystem::file_size(project.Files.DNETM_DefOff)));
 }
 
+// Saving the offsets of the large network, every row written (the file holds a row per byte), next to
+// building one document of every row and saving that. Run each alone to compare their peak memory.
+cs::DefOffsetTable Large_Table() {
+    std::vector<cs::DNetSlave> slaves;
+    for (int id = 0; id < kSlaves; ++id) slaves.push_back({std::to_string(id), kBytesPerSlave, kBytesPerSlave, ""});
+    return cs::Empty_Def_Offset(slaves);
+}
+
+void BM_SaveLargeNetwork(benchmark::State& state) {
+    const cs::DefOffsetTable table = Large_Table();
+    for (auto _ : state) cs::Write_Def_Offset(table, Bench_Folder() / "saved.xml");
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(std::filesystem::file_size(Bench_Folder() / "saved.xml")));
+}
+
+void BM_SaveLargeNetworkAsOneDocument(benchmark::State& state) {
+    const cs::DefOffsetTable table = Large_Table();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        pugi::xml_node root = doc.append_child("Define_Offset");
+        doc.append_child(pugi::node_comment).set_value("SW_VERSION = 1.000");
+        for (const cs::DNetNodeOffsets& node : table) {
+            pugi::xml_node element = root.append_child("Nodo_DNET");
+            element.append_attribute("ID").set_value(node.slave.id.c_str());
+            for (const auto& [name, bytes] : {std::pair{"ByteIN", &node.byteIn}, std::pair{"ByteOUT", &node.byteOut}}) {
+                pugi::xml_node parent = element.append_child(name);
+                for (size_t index = 0; index < bytes->size(); ++index) {
+                    pugi::xml_node row = parent.append_child("row");
+                    row.append_attribute("Offset").set_value((*bytes)[index].offset.c_str());
+                    row.append_attribute("Mnemonic").set_value((*bytes)[index].mnemonic.c_str());
+                }
+            }
+        }
+        cs::Save_Xml_Atomically(doc, Bench_Folder() / "saved_document.xml");
+    }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(std::filesystem::file_size(Bench_Folder() / "saved_document.xml")));
+}
+
 size_t Heap_In_Use() { return mallinfo2().uordblks; }
 
 // Heap held by one slave's two directions, every byte held: what the table took per slave before.
@@ -114,6 +153,8 @@ BENCHMARK_CAPTURE(BM_Check, LargeNetwork, Large_Network)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(BM_PugixmlParse, LargeNetwork, Large_Network)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Check, ManyNodes, Many_Nodes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PugixmlParse, ManyNodes, Many_Nodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLargeNetwork)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveLargeNetworkAsOneDocument)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SlaveHeap_EveryByte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SlaveHeap_FilledBytes)->Unit(benchmark::kMillisecond);
 

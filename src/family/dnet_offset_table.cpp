@@ -72,15 +72,54 @@ void Write_Bytes(const DNetBytes& bytes, pugi::xml_node parent) {
     }
 }
 
-void Build_Document(const DefOffsetTable& table, pugi::xml_document& doc) {
-    pugi::xml_node root = doc.append_child(kRoot);
-    doc.append_child(pugi::node_comment).set_value("SW_VERSION = 1.000");
+void Build_Node(const DNetNodeOffsets& node, pugi::xml_node element) {
+    element.append_attribute("ID").set_value(node.slave.id.c_str());
+    Write_Bytes(node.byteIn, element.append_child(kByteIn));
+    Write_Bytes(node.byteOut, element.append_child(kByteOut));
+}
+
+// Appends what pugixml prints to a text.
+class TextWriter : public pugi::xml_writer {
+public:
+    explicit TextWriter(std::string& text) : text_(text) {}
+    void write(const void* data, size_t size) override { text_.append(static_cast<const char*>(data), size); }
+
+private:
+    std::string& text_;
+};
+
+// About the length of the file: a row per byte, filled or not.
+size_t Estimated_Length(const DefOffsetTable& table) {
+    constexpr size_t kEmptyRow = sizeof("<row Offset=\"\" Mnemonic=\"\"/>") - 1;
+    constexpr size_t kNodeTags = 80;
+    size_t length = kNodeTags;
     for (const DNetNodeOffsets& node : table) {
-        pugi::xml_node element = root.append_child(kNode);
-        element.append_attribute("ID").set_value(node.slave.id.c_str());
-        Write_Bytes(node.byteIn, element.append_child(kByteIn));
-        Write_Bytes(node.byteOut, element.append_child(kByteOut));
+        length += kNodeTags + node.slave.id.size() + (node.byteIn.size() + node.byteOut.size()) * kEmptyRow;
+        for (const DNetBytes* bytes : {&node.byteIn, &node.byteOut})
+            for (const auto& [index, byte] : bytes->Filled()) length += byte.offset.size() + byte.mnemonic.size();
     }
+    return length;
+}
+
+// The file's text. A network of large slaves makes a large file, so the nodes are built and printed one
+// at a time: the text is the only thing held whole, not a document of every row as well.
+std::string Document_Text(const DefOffsetTable& table) {
+    pugi::xml_document frame;
+    frame.append_child(kRoot);
+    frame.append_child(pugi::node_comment).set_value("SW_VERSION = 1.000");
+    if (table.empty()) return Xml_To_String(frame);  // <Define_Offset/>
+    std::string text;
+    text.reserve(Estimated_Length(table));
+    TextWriter writer(text);
+    text += std::string("<") + kRoot + ">";
+    for (const DNetNodeOffsets& node : table) {
+        pugi::xml_document doc;
+        Build_Node(node, doc.append_child(kNode));
+        doc.first_child().print(writer, "", kXmlWriteFlags, pugi::encoding_utf8);
+    }
+    text += std::string("</") + kRoot + ">";
+    frame.last_child().print(writer, "", kXmlWriteFlags, pugi::encoding_utf8);
+    return text;
 }
 
 // Who holds a position of the data array: the slave's ID and the byte (from 1).
@@ -156,16 +195,10 @@ void Read_Def_Offset_Text(DefOffsetTable& table, std::string_view xml, const std
     Fill_From_Document(table, doc);
 }
 
-std::string Def_Offset_To_Xml(const DefOffsetTable& table) {
-    pugi::xml_document doc;
-    Build_Document(table, doc);
-    return Xml_To_String(doc);
-}
+std::string Def_Offset_To_Xml(const DefOffsetTable& table) { return Document_Text(table); }
 
 void Write_Def_Offset(const DefOffsetTable& table, const std::filesystem::path& file) {
-    pugi::xml_document doc;
-    Build_Document(table, doc);
-    Save_Xml_Atomically(doc, file);
+    Write_File_Atomically(file, Document_Text(table));
 }
 
 std::optional<Message> Def_Offset_Check(const DefOffsetTable& table) {

@@ -232,8 +232,11 @@ TEST(DNetOffsets, OnlyFilledBytesAreHeldAndEmptyingOneDropsIt) {
 TEST(DNetOffsets, AFileOfEmptyRowsForLargeSlavesHoldsNothing) {
     // Two slaves of 5000 bytes each way, the file written for them with every row empty but one.
     DefOffsetTable table = Empty_Def_Offset({{"1", 5000, 5000, ""}, {"2", 5000, 5000, ""}});
-    table[1].byteOut.Set(4999, {"1437", "last"});
+    table[1].byteOut.Set(4999, {"1437", "last <&> \"byte\""});
     const std::string file = Def_Offset_To_Xml(table);
+    EXPECT_NE(file.find("<row Offset=\"1437\" Mnemonic=\"last &lt;&amp;> &quot;byte&quot;\"/></ByteOUT></Nodo_DNET>"
+                        "</Define_Offset><!--SW_VERSION = 1.000-->"),
+              std::string::npos);
     DefOffsetTable read = Empty_Def_Offset({{"1", 5000, 5000, ""}, {"2", 5000, 5000, ""}});
     Read_Def_Offset_Text(read, file, "DNETM_DefOff.xml");
     EXPECT_EQ(read, table);
