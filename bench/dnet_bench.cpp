@@ -13,6 +13,7 @@
 
 #include <pugixml.hpp>
 
+#include "bench_folder.h"
 #include "family/dnet_offset_table.h"
 #include "foundation/xml_file.h"
 
@@ -23,14 +24,7 @@ constexpr int kBytesPerSlave = 65535;
 constexpr int kFilledPerSlave = 16;
 constexpr int kManyNodes = 100000;
 
-std::filesystem::path Bench_Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cs40518-dnet-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
+using cs::bench::Bench_Folder;
 
 void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
@@ -158,10 +152,4 @@ BENCHMARK(BM_SaveLargeNetworkAsOneDocument)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_SlaveHeap_EveryByte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SlaveHeap_FilledBytes)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(Bench_Folder());
-    return 0;
-}
+int main(int argc, char** argv) { return cs::bench::Run_Benchmarks(argc, argv); }
