@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include "bench_folder.h"
 #include "family/bacnet_slave_table.h"
 #include "family/knx_access_table.h"
 #include "family/mqtt_set_topic_table.h"
@@ -26,14 +27,7 @@ struct FullTable {
     std::filesystem::path file;
 };
 
-std::filesystem::path Bench_Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cs40518-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
+using cs::bench::Bench_Folder;
 
 FullTable Make_Full(const char* fileName, TableData table, const std::function<void(cs::GridData&, int row)>& fill) {
     for (cs::GridData& grid : table.grids)
@@ -146,10 +140,4 @@ BENCHMARK_CAPTURE(BM_Load, MQTT1024, MQTT_Set_Topic)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(BM_Save, MQTT1024, MQTT_Set_Topic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PugixmlParse, MQTT1024, MQTT_Set_Topic)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(Bench_Folder());
-    return 0;
-}
+int main(int argc, char** argv) { return cs::bench::Run_Benchmarks(argc, argv); }

@@ -13,21 +13,32 @@ namespace {
 struct ObjectType {
     const char* name;
     const char* dataType;  // of its value
+    // Commandable objects fall back to their Relinquish Default when every priority is released; input
+    // objects are not commandable and have no such property.
+    bool hasRelinquishDefault;
 };
 const ObjectType kObjectTypes[] = {
-    {"Analog Input", "Real"},
-    {"Analog Output", "Real"},
-    {"Analog Value", "Real"},
-    {"Binary Input", "Enumerated"},
-    {"Binary Output", "Enumerated"},
-    {"Binary Value", "Enumerated"},
-    {"Multi-state Input", "Unsigned Int"},
-    {"Multi-state Output", "Unsigned Int"},
-    {"Multi-state Value", "Unsigned Int"},
-    {"Integer Value", "Signed Int"},
-    {"Positive Integer Value", "Unsigned Int"},
-    {"Large Analog Value", "Double"},
+    {"Analog Input", "Real", false},
+    {"Analog Output", "Real", true},
+    {"Analog Value", "Real", true},
+    {"Binary Input", "Enumerated", false},
+    {"Binary Output", "Enumerated", true},
+    {"Binary Value", "Enumerated", true},
+    {"Multi-state Input", "Unsigned Int", false},
+    {"Multi-state Output", "Unsigned Int", true},
+    {"Multi-state Value", "Unsigned Int", true},
+    {"Integer Value", "Signed Int", true},
+    {"Positive Integer Value", "Unsigned Int", true},
+    {"Large Analog Value", "Double", true},
 };
+
+const std::string kRelinquishDefault = "Relinquish Default";
+
+bool Has_Relinquish_Default(const std::string& objectType) {
+    for (const ObjectType& type : kObjectTypes)
+        if (objectType == type.name) return type.hasRelinquishDefault;
+    return false;
+}
 
 struct DataType {
     const char* name;
@@ -35,7 +46,7 @@ struct DataType {
 };
 const DataType kDataTypes[] = {{"Real", 4}, {"Double", 8}, {"Enumerated", 4}, {"Unsigned Int", 4}, {"Signed Int", 4}};
 
-const std::vector<std::string> kProperties{"Present Value", "Relinquish Default"};
+const std::vector<std::string> kProperties{"Present Value", kRelinquishDefault};
 // Destination Address forms by length: one byte (MS/TP), a number, an IP address with port (BACnet/IP).
 const std::vector<std::string> kDestinationLengths{"1", "2", "6"};
 
@@ -154,6 +165,7 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridColumn
     }
     if (Outside(number(c.instance), 0, 4294967295LL)) return failure(2141);
     if (!Listed(kProperties, text(c.property))) return failure(2142);
+    if (text(c.property) == kRelinquishDefault && !Has_Relinquish_Default(objectType)) return failure(2157);
     if (c.priority && Outside(number(c.priority), 0, 16)) return failure(2148);
     const int64_t numByte = number(c.numByte);
     if (Outside(numByte, 0, maxBytes)) return failure_with(2143, std::to_string(maxBytes));

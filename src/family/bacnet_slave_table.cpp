@@ -1,5 +1,6 @@
 #include "family/bacnet_slave_table.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 #include "family/column_list.h"
@@ -21,10 +22,10 @@ const std::vector<std::string> kObjectTypes{
 struct GridTexts {
     int firstHeader, firstHint, pageCaption;
     int engUnit;  // then Position, Length 1-4, Large Analog Value, Access Door, Life Safety, Bit
-    int tooManyBytes;
+    int tooManyBytes, objectType;
 };
-constexpr GridTexts kReadTexts{2316, 2361, 2314, 2333, 2346};
-constexpr GridTexts kWriteTexts{2324, 2368, 2315, 2347, 2358};
+constexpr GridTexts kReadTexts{2316, 2361, 2314, 2333, 2346, 2340};
+constexpr GridTexts kWriteTexts{2324, 2368, 2315, 2347, 2358, 2354};
 
 GridSchema Grid(const char* name, const char* section, const char* page, const GridTexts& texts, int rows) {
     GridSchema grid{.name = name, .section = section, .page = page, .pageCaption = texts.pageCaption,
@@ -55,6 +56,7 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridTexts&
     const auto number = [&](int col) { return Str_To_Int_Def(grid.Text(row, col), -1); };
     const auto failure = [&](int text) { return Message{2332, std::to_string(row), text}; };
     const std::string objectType = Trim(grid.Text(row, kBsObjectType));
+    if (std::ranges::find(kObjectTypes, objectType) == kObjectTypes.end()) return failure(texts.objectType);
     if (Outside(number(kBsEngUnit), 0, 65535)) return failure(texts.engUnit);
     const int64_t position = number(kBsPosition);
     if (Outside(position, 0, nByte - 1))

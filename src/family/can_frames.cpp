@@ -1,12 +1,16 @@
 #include "family/can_frames.h"
 
+#include "family/choice_check.h"
 #include "family/frame_checks.h"
+#include "foundation/helpers.h"
 
 namespace cs {
 namespace {
 
 std::optional<Message> Check_Row(const GridData& grid, int row, const CanFrameLayout& at) {
-    const bool elevenBits = grid.Text(row, at.typeColumn) == kCan11Bits;
+    const std::string type = Trim(grid.Text(row, at.typeColumn));
+    if (!Is_Choice(type, kCanTypes)) return Row_Error(at.prefix, row, at.typeText);
+    const bool elevenBits = type == kCan11Bits;
     if (elevenBits && !Id_Cell_In_Range(grid, row, at.cobIdColumn, 0, kCan11BitsLastId))
         return Row_Error(at.prefix, row, at.cobId11Text);
     if (!elevenBits && !Id_Cell_In_Range(grid, row, at.cobIdColumn, 0, kCan29BitsLastId))

@@ -31,6 +31,7 @@ std::optional<Message> Receive_CAN_Check(const TableData& table) {
                                                           .timeColumn = kRecCanTimeOut,
                                                           .byte1Column = kRecCanByte1,
                                                           .prefix = 2544,
+                                                          .typeText = 2558,
                                                           .cobId11Text = 2545,
                                                           .cobId29Text = 2546,
                                                           .dimText = 2547,

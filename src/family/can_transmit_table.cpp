@@ -35,6 +35,7 @@ std::optional<Message> Transmit_CAN_Check(const TableData& table) {
                                                           .timeColumn = kTraCanTime,
                                                           .byte1Column = kTraCanByte1,
                                                           .prefix = 2647,
+                                                          .typeText = 2633,
                                                           .cobId11Text = 2648,
                                                           .cobId29Text = 2649,
                                                           .dimText = 2650,

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,10 +32,34 @@ struct DNetByte {
     bool operator==(const DNetByte&) const = default;
 };
 
+// The bytes of one direction of a slave. A slave may have up to 65535 of them, nearly all empty in
+// practice, so only the bytes with an offset or a mnemonic are held: the memory follows what the file fills.
+class DNetBytes {
+public:
+    DNetBytes() = default;
+    explicit DNetBytes(size_t count) : count_(count) {}
+
+    size_t size() const { return count_; }
+    // The byte at index (byte 1 at 0); an index below size() that was never filled reads as empty.
+    const DNetByte& operator[](size_t index) const;
+    // Sets the byte at index (below size()); setting an empty byte drops it.
+    void Set(size_t index, DNetByte byte);
+    // Every byte empty again; the size stays.
+    void Clear() { filled_.clear(); }
+    // The filled bytes by index, in index order.
+    const std::map<size_t, DNetByte>& Filled() const { return filled_; }
+
+    bool operator==(const DNetBytes&) const = default;
+
+private:
+    size_t count_ = 0;
+    std::map<size_t, DNetByte> filled_;
+};
+
 struct DNetNodeOffsets {
     DNetSlave slave;
-    std::vector<DNetByte> byteIn;   // NB_IN entries, byte 1 first
-    std::vector<DNetByte> byteOut;  // NB_OUT entries
+    DNetBytes byteIn;   // NB_IN bytes, byte 1 first
+    DNetBytes byteOut;  // NB_OUT bytes
     bool operator==(const DNetNodeOffsets&) const = default;
 };
 

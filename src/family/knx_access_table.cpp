@@ -14,8 +14,28 @@ namespace cs {
 namespace {
 
 const std::vector<std::string> kPriorities{"System", "Urgent", "Normal", "Low"};
-const std::vector<std::string> kFormats{"1 Bit",  "2 Bit",  "4 Bit",  "1 Byte", "2 Byte", "3 Byte",
-                                        "4 Byte", "6 Byte", "8 Byte", "10 Byte", "14 Byte"};
+// The data formats and the bytes of the data array each takes: the bit formats one byte.
+struct KnxFormat {
+    const char* name;
+    int length;
+};
+constexpr KnxFormat kFormatLengths[] = {{"1 Bit", 1},  {"2 Bit", 1},  {"4 Bit", 1},  {"1 Byte", 1},
+                                        {"2 Byte", 2}, {"3 Byte", 3}, {"4 Byte", 4}, {"6 Byte", 6},
+                                        {"8 Byte", 8}, {"10 Byte", 10}, {"14 Byte", 14}};
+
+std::vector<std::string> Format_Names() {
+    std::vector<std::string> names;
+    for (const KnxFormat& format : kFormatLengths) names.emplace_back(format.name);
+    return names;
+}
+const std::vector<std::string> kFormats = Format_Names();
+
+// The Length the format takes (the format is one of the list).
+int Format_Length(const std::string& format) {
+    for (const KnxFormat& known : kFormatLengths)
+        if (format == known.name) return known.length;
+    return 0;
+}
 
 std::vector<std::string> Bit_Modes() {
     std::vector<std::string> modes{"No"};
@@ -79,6 +99,9 @@ std::optional<Message> Check_Row(const GridData& grid, int row) {
     if (!Cell_In_Range(grid, row, kKnxPosition, 0, kFrameLastPosition)) return Row_Position_Error(kPrefix, row, 3455);
     if (!Is_Choice(grid.Text(row, kKnxBitMode), kBitModes)) return Row_Error(kPrefix, row, 3456);
     if (!Cell_In_Range(grid, row, kKnxLength, 1, kKnxMaxLength)) return Row_Error(kPrefix, row, 3457);
+    if (const int length = Format_Length(Trim(grid.Text(row, kKnxFormat)));
+        Str_To_Int_Def(grid.Text(row, kKnxLength), 0) != length)
+        return Message{kPrefix, std::to_string(row), 3459, std::to_string(length)};
     const int64_t lastByte = Str_To_Int_Def(grid.Text(row, kKnxPosition), 0) +
                              Str_To_Int_Def(grid.Text(row, kKnxLength), 0) - 1;
     if (lastByte > kFrameLastPosition) return Row_Position_Error(kPrefix, row, 3458);

@@ -61,6 +61,9 @@ GridRules Write_Rules(bool withEndpoint) {
 
 bool Outside(int64_t value, int64_t low, int64_t high) { return value < low || value > high; }
 
+// Register and status addresses are 16 bits: a request's points all lie within 0 to 65535.
+constexpr int64_t kModbusLastAddress = 65535;
+
 std::optional<Message> Check_Row(const GridData& grid, int row, const GridRules& rules, const ModbusGridTexts& texts,
                                  int nByte) {
     const auto number = [&](int col, int64_t fallback) { return Str_To_Int_Def(grid.Text(row, col), fallback); };
@@ -76,10 +79,11 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridRules&
     const std::string& type = grid.Text(row, rules.type);
     if (Trim(type).empty()) return failure(texts.type);
     const bool bitKind = std::ranges::find(rules.bitKinds, Upper_Trimmed(type)) != rules.bitKinds.end();
-    if (Outside(number(rules.address, -1), 0, 65535)) return failure(texts.address);
+    if (Outside(number(rules.address, -1), 0, kModbusLastAddress)) return failure(texts.address);
     const int64_t nPoint = number(rules.nPoint, -1);
     const int maxPoints = bitKind ? rules.maxBits : rules.maxRegisters;
     if (Outside(nPoint, 1, maxPoints)) return failure_with(texts.nPoint, maxPoints);
+    if (number(rules.address, -1) + nPoint - 1 > kModbusLastAddress) return failure(texts.lastAddress);
     if (Outside(number(rules.pollTime, -1), rules.minPollTime, 100000000)) return failure(texts.pollTime);
     if (Outside(number(rules.maxError, -1), 0, 100000000)) return failure(texts.maxError);
     if (rules.positionAlwaysChecked || !grid.Hidden(rules.position)) {

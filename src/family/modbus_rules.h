@@ -39,7 +39,8 @@ struct ModbusGridTexts {
     int ipAddress = kNoText;  // TCP only
     int port = kNoText;       // TCP only
     int slaveId, type, address, nPoint, pollTime, maxError, position, bit, tooManyBytes;
-    int topic = kNoText;      // read grid only
+    int topic = kNoText;        // read grid only
+    int lastAddress = kNoText;  // the points from Address on end beyond 65535
 };
 
 // The read grid (section Modbus_Read) and the write grid (Modbus_Write). withEndpoint adds the IP address

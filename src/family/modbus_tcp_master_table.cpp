@@ -10,7 +10,8 @@ const ModbusGridTexts& Modbus_TCP_Master_Read_Texts() {
     static const ModbusGridTexts texts{
         .headers = Text_Numbers(1400, 16), .hints = Text_Numbers(1433, 15), .pageCaption = 1314, .rowPrefix = 1338,
         .ipAddress = 1339, .port = 1340, .slaveId = 1341, .type = 1342, .address = 1343, .nPoint = 1344,
-        .pollTime = 1399, .maxError = 1346, .position = 1347, .bit = 1348, .tooManyBytes = 1349, .topic = 1398};
+        .pollTime = 1399, .maxError = 1346, .position = 1347, .bit = 1348, .tooManyBytes = 1349, .topic = 1398,
+        .lastAddress = 1396};
     return texts;
 }
 
@@ -18,7 +19,8 @@ const ModbusGridTexts& Modbus_TCP_Master_Write_Texts() {
     static const ModbusGridTexts texts{
         .headers = Text_Numbers(1416, 17), .hints = Text_Numbers(1448, 16), .pageCaption = 1315, .rowPrefix = 1338,
         .ipAddress = 1350, .port = 1351, .slaveId = 1352, .type = 1353, .address = 1354, .nPoint = 1355,
-        .pollTime = 1356, .maxError = 1357, .position = 1358, .bit = 1359, .tooManyBytes = 1360};
+        .pollTime = 1356, .maxError = 1357, .position = 1358, .bit = 1359, .tooManyBytes = 1360,
+        .lastAddress = 1397};
     return texts;
 }
 

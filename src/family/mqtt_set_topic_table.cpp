@@ -7,6 +7,7 @@
 #include "family/frame_checks.h"
 #include "family/ip_helpers.h"
 #include "family/mqtt_template.h"
+#include "family/mqtt_topic.h"
 #include "foundation/helpers.h"
 
 namespace cs {
@@ -112,6 +113,8 @@ std::optional<Message> Check_Common(const GridData& grid, int row, const GridChe
 }
 
 std::optional<Message> Check_Publish(const GridData& grid, int row) {
+    if (!MQTT_Topic_Name_Valid(grid.Text(row, kPubTopic))) return Row_Error(kPrefix, row, 3570);
+    if (!Is_Choice(grid.Text(row, kPubQoS), kQoS)) return Row_Error(kPrefix, row, 3571);
     if (std::optional<Message> failure = Check_Common(grid, row, kPublishChecks)) return failure;
     if (Cell_Ticked(grid, row, kPubOnTimer) && !Cell_In_Range(grid, row, kPubTime, 1, kMqttMaxPublishTimeMs))
         return Row_Error(kPrefix, row, 3567);
@@ -119,8 +122,11 @@ std::optional<Message> Check_Publish(const GridData& grid, int row) {
 }
 
 std::optional<Message> Check_Subscribe(const GridData& grid, int row) {
+    if (!MQTT_Topic_Filter_Valid(grid.Text(row, kSubTopic))) return Row_Error(kPrefix, row, 3572);
+    if (!Is_Choice(grid.Text(row, kSubQoS), kQoS)) return Row_Error(kPrefix, row, 3573);
     if (std::optional<Message> failure = Check_Common(grid, row, kSubscribeChecks)) return failure;
     if (!Cell_In_Range(grid, row, kSubPort, 0, 65535)) return Row_Error(kPrefix, row, 3564);
+    if (!Is_Choice(grid.Text(row, kSubEthType), kEthTypes)) return Row_Error(kPrefix, row, 3574);
     return std::nullopt;
 }
 

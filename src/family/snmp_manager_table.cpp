@@ -67,9 +67,12 @@ constexpr int kOidTexts[] = {3962, 3963, 3964, 3965, 3966};
 
 std::optional<Message> Check_Row(const GridData& grid, int row) {
     if (!Is_Valid_IPv4(grid.Text(row, kMgrIPAddress))) return Row_Error(kPrefix, row, 3961);
+    if (!Is_Choice(grid.Text(row, kMgrVersion), kVersions)) return Row_Error(kPrefix, row, 3976);
     const std::string& oid = grid.Text(row, kMgrOID);
     if (const int rule = OID_Check(oid); rule != kOidValid) return Row_Error(kPrefix, row, kOidTexts[rule - 1]);
     if (!OID_Numbers_Fit_32_Bits(oid)) return Row_Error(kPrefix, row, 3967);
+    if (!Is_Choice(grid.Text(row, kMgrType), kTypes)) return Row_Error(kPrefix, row, 3977);
+    if (!Is_Choice(grid.Text(row, kMgrMode), kModes)) return Row_Error(kPrefix, row, 3978);
     if (!Cell_In_Range(grid, row, kMgrTime, 1, kSnmpMaxTimeMs)) return Row_Error(kPrefix, row, 3968);
     if (!Cell_In_Range(grid, row, kMgrNumberBytes, 0, kSnmpMaxNumberBytes)) return Row_Error(kPrefix, row, 3969);
     if (!Cell_In_Range(grid, row, kMgrPosition, 0, kFrameLastPosition)) return Row_Position_Error(kPrefix, row, 3970);

@@ -36,6 +36,11 @@ TEST(BACnetSlave, ChecksOfBothGrids) {
     };
     const std::vector<Case> cases{
         {0, {}, std::nullopt},
+        // The key column ends the rows only when blank; any other text must be one of the types.
+        {0, {{kBsObjectType, "Analog Valve"}}, Row2(2340)},
+        {0, {{kBsObjectType, "analog value"}}, Row2(2340)},
+        {0, {{kBsObjectType, " Multi-state Input "}}, std::nullopt},
+        {1, {{kBsObjectType, "Trend Log"}, {kBsEngUnit, "-1"}}, Row2(2354)},
         {0, {{kBsEngUnit, "0"}}, std::nullopt},
         {0, {{kBsEngUnit, "65535"}}, std::nullopt},
         {0, {{kBsEngUnit, "65536"}}, Row2(2333)},

@@ -48,7 +48,10 @@ TEST(ReceiveCan, ChecksRefuseWithTheirMessagesAndAcceptTheBoundaries) {
         {{{kRecCanType, k29Bits}, {kRecCanCobId, "536870911"}}, std::nullopt},
         {{{kRecCanType, k29Bits}, {kRecCanCobId, "0x20000000"}}, test::Row3_Error(2544, 2546)},
         {{{kRecCanType, k29Bits}, {kRecCanCobId, "0x"}}, test::Row3_Error(2544, 2546)},
-        {{{kRecCanType, ""}, {kRecCanCobId, "4000"}}, std::nullopt},  // any other type: 29 bits
+        // The frame type sets the CobID's range, so it must be one of the two.
+        {{{kRecCanType, ""}, {kRecCanCobId, "4000"}}, test::Row3_Error(2544, 2558)},
+        {{{kRecCanType, "2.0C"}}, test::Row3_Error(2544, 2558)},
+        {{{kRecCanType, " 2.0A (11 bits) "}, {kRecCanCobId, "2048"}}, test::Row3_Error(2544, 2545)},
         {{{kRecCanDim, "1"}}, std::nullopt},
         {{{kRecCanDim, "0"}}, test::Row3_Error(2544, 2547)},
         {{{kRecCanDim, "9"}}, test::Row3_Error(2544, 2547)},
@@ -86,6 +89,8 @@ TEST(TransmitCan, ChecksRefuseWithTheirOwnMessagesAndAcceptTheBoundaries) {
         {{{kTraCanCobId, "2048"}}, test::Row3_Error(2647, 2648)},
         {{{kTraCanType, k29Bits}, {kTraCanCobId, "0x1FFFFFFF"}}, std::nullopt},
         {{{kTraCanType, k29Bits}, {kTraCanCobId, "0x20000000"}}, test::Row3_Error(2647, 2649)},
+        {{{kTraCanType, ""}}, test::Row3_Error(2647, 2633)},
+        {{{kTraCanType, "29 bits"}, {kTraCanCobId, "x"}}, test::Row3_Error(2647, 2633)},
         {{{kTraCanDim, "8"}}, std::nullopt},
         {{{kTraCanDim, "9"}}, test::Row3_Error(2647, 2650)},
         {{{kTraCanTime, "100000000"}}, std::nullopt},

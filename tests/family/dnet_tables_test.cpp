@@ -123,12 +123,12 @@ TEST(DNetOffsets, NodesFollowTheirSlaveByIdOrPosition) {
 TEST(DNetOffsets, ReadingStartsEmptyAndAnIllFormedFileIsReported) {
     test::TempDir dir;
     DefOffsetTable table = Two_Slaves();
-    table[0].byteIn[0].offset = "4";
+    table[0].byteIn.Set(0, {"4", ""});
     Read_Def_Offset(table, dir.path() / "missing.xml");
     EXPECT_EQ(table, Two_Slaves());
 
     test::Write_File(dir.path() / "DNETM_DefOff.xml", "<Define_Offset><Nodo_DNET>");
-    table[0].byteIn[0].offset = "4";
+    table[0].byteIn.Set(0, {"4", ""});
     EXPECT_THROW(Read_Def_Offset(table, dir.path() / "DNETM_DefOff.xml"), UserError);
     EXPECT_EQ(table, Two_Slaves());
 }
@@ -150,41 +150,41 @@ TEST(DNetOffsets, CheckRefusesAPositionGivenToTwoBytesAndOffsetsOutsideTheArray)
         {"all empty", [](DefOffsetTable&) {}, std::nullopt},
         {"first and last position",
          [](DefOffsetTable& t) {
-             t[0].byteIn[0].offset = "0";
-             t[1].byteIn[0].offset = "1437";
-             t[0].byteOut[0].offset = "1437";
+             t[0].byteIn.Set(0, {"0", ""});
+             t[1].byteIn.Set(0, {"1437", ""});
+             t[0].byteOut.Set(0, {"1437", ""});
          },
          std::nullopt},
-        {"blank offsets are empty", [](DefOffsetTable& t) { t[0].byteIn[0].offset = "  "; }, std::nullopt},
+        {"blank offsets are empty", [](DefOffsetTable& t) { t[0].byteIn.Set(0, {"  ", ""}); }, std::nullopt},
         {"one position in and out",
          [](DefOffsetTable& t) {
-             t[0].byteIn[1].offset = "7";
-             t[1].byteOut[1].offset = "7";
+             t[0].byteIn.Set(1, {"7", ""});
+             t[1].byteOut.Set(1, {"7", ""});
          },
          std::nullopt},
         {"output given twice",
          [](DefOffsetTable& t) {
-             t[0].byteOut[0].offset = "10";
-             t[1].byteOut[1].offset = "10";
+             t[0].byteOut.Set(0, {"10", ""});
+             t[1].byteOut.Set(1, {"10", ""});
          },
          Message{3121, "10", 3122, "3", 3123, "1", 3124, "5", 3125, "2"}},
         {"output given twice in one slave",
          [](DefOffsetTable& t) {
-             t[1].byteOut[0].offset = " 4";
-             t[1].byteOut[1].offset = "4";
+             t[1].byteOut.Set(0, {" 4", ""});
+             t[1].byteOut.Set(1, {"4", ""});
          },
          Message{3121, "4", 3122, "5", 3123, "1", 3124, "5", 3125, "2"}},
         {"input given twice",
          [](DefOffsetTable& t) {
-             t[0].byteIn[1].offset = "0";
-             t[1].byteIn[0].offset = "0";
+             t[0].byteIn.Set(1, {"0", ""});
+             t[1].byteIn.Set(0, {"0", ""});
          },
          Message{3130, "0", 3122, "3", 3123, "2", 3124, "5", 3125, "1"}},
-        {"input beyond the array", [](DefOffsetTable& t) { t[0].byteIn[1].offset = "1438"; },
+        {"input beyond the array", [](DefOffsetTable& t) { t[0].byteIn.Set(1, {"1438", ""}); },
          Message{3126, "3", 3127, "2", 3129, "1437"}},
-        {"output not a number", [](DefOffsetTable& t) { t[1].byteOut[1].offset = "x"; },
+        {"output not a number", [](DefOffsetTable& t) { t[1].byteOut.Set(1, {"x", ""}); },
          Message{3126, "5", 3128, "2", 3129, "1437"}},
-        {"negative output", [](DefOffsetTable& t) { t[0].byteOut[0].offset = "-1"; },
+        {"negative output", [](DefOffsetTable& t) { t[0].byteOut.Set(0, {"-1", ""}); },
          Message{3126, "3", 3128, "1", 3129, "1437"}},
     };
     for (const Case& c : cases) {
@@ -199,14 +199,50 @@ TEST(DNetOffsets, MessagesRender) {
     TextTable texts;
     texts.Load_Default_Texts();
     DefOffsetTable table = Two_Slaves();
-    table[0].byteOut[0].offset = "10";
-    table[1].byteOut[1].offset = "10";
+    table[0].byteOut.Set(0, {"10", ""});
+    table[1].byteOut.Set(1, {"10", ""});
     EXPECT_EQ(Def_Offset_Check(table)->Render(texts),
               "Error!! The Output Offset 10 of the Data Array is given to the Slave ID 3 Byte 1 and to the Slave ID 5 "
               "Byte 2");
-    table[1].byteOut[1].offset = "1438";
+    table[1].byteOut.Set(1, {"1438", ""});
     EXPECT_EQ(Def_Offset_Check(table)->Render(texts),
               "Error!! Slave ID 5 Byte OUT 2: the Offset must be empty or between 0 and 1437");
+}
+
+TEST(DNetOffsets, OnlyFilledBytesAreHeldAndEmptyingOneDropsIt) {
+    DNetBytes bytes(65535);
+    EXPECT_EQ(bytes.size(), 65535u);
+    EXPECT_EQ(bytes[65534], DNetByte{});
+    bytes.Set(65534, {"7", "last"});
+    bytes.Set(3, {"", "named only"});
+    bytes.Set(65535, {"1", "beyond the count"});  // ignored
+    EXPECT_EQ(bytes.Filled().size(), 2u);
+    EXPECT_EQ(bytes[65534], (DNetByte{"7", "last"}));
+    bytes.Set(3, {});
+    EXPECT_EQ(bytes.Filled().size(), 1u);
+    EXPECT_EQ(bytes, [] {
+        DNetBytes expected(65535);
+        expected.Set(65534, {"7", "last"});
+        return expected;
+    }());
+    bytes.Clear();
+    EXPECT_EQ(bytes, DNetBytes(65535));
+}
+
+TEST(DNetOffsets, AFileOfEmptyRowsForLargeSlavesHoldsNothing) {
+    // Two slaves of 5000 bytes each way, the file written for them with every row empty but one.
+    DefOffsetTable table = Empty_Def_Offset({{"1", 5000, 5000, ""}, {"2", 5000, 5000, ""}});
+    table[1].byteOut.Set(4999, {"1437", "last <&> \"byte\""});
+    const std::string file = Def_Offset_To_Xml(table);
+    EXPECT_NE(file.find("<row Offset=\"1437\" Mnemonic=\"last &lt;&amp;> &quot;byte&quot;\"/></ByteOUT></Nodo_DNET>"
+                        "</Define_Offset><!--SW_VERSION = 1.000-->"),
+              std::string::npos);
+    DefOffsetTable read = Empty_Def_Offset({{"1", 5000, 5000, ""}, {"2", 5000, 5000, ""}});
+    Read_Def_Offset_Text(read, file, "DNETM_DefOff.xml");
+    EXPECT_EQ(read, table);
+    EXPECT_TRUE(read[0].byteIn.Filled().empty());
+    EXPECT_EQ(read[1].byteOut.Filled().size(), 1u);
+    EXPECT_EQ(Def_Offset_Check(read), std::nullopt);
 }
 
 TEST(DNetOffsets, OneSlaveGoesIntoTheGridsAndBack) {
@@ -219,9 +255,15 @@ TEST(DNetOffsets, OneSlaveGoesIntoTheGridsAndBack) {
     EXPECT_EQ(grids.Grid(kDefOffsetByteOut).Text(1, kDefOffsetMnemonic), " open ");
     EXPECT_EQ(grids.Grid(kDefOffsetByteOut).Text(2, 0), "2");
     grids.Grid(kDefOffsetByteOut).Set_Text(2, kDefOffsetOffset, "12");
+    grids.Grid(kDefOffsetByteOut).Set_Text(1, kDefOffsetOffset, "");
+    grids.Grid(kDefOffsetByteOut).Set_Text(1, kDefOffsetMnemonic, "");
     Take_Node(grids, table[1]);
     EXPECT_EQ(table[1].byteOut[1], (DNetByte{"12", ""}));
-    EXPECT_EQ(table[1].byteOut[0], (DNetByte{"1437", " open "}));
+    EXPECT_EQ(table[1].byteOut.Filled().size(), 1u);  // the emptied byte 1 is dropped
+    Show_Node(table[0], grids);
+    EXPECT_EQ(grids.Grid(kDefOffsetByteOut).Data_Rows(), 1);
+    EXPECT_EQ(grids.Grid(kDefOffsetByteOut).Text(1, kDefOffsetOffset), "0");
+    EXPECT_EQ(grids.Grid(kDefOffsetByteIn).Text(2, kDefOffsetOffset), "1");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(KnxAccess, ChecksInOrderWithTheirMessagesAndBoundaries) {
         {{{kKnxPriority, "System"}}, std::nullopt},
         {{{kKnxPriority, "High"}}, Row3_Error(3452)},
         {{{kKnxPriority, ""}}, Row3_Error(3452)},
-        {{{kKnxFormat, "14 Byte"}}, std::nullopt},
+        {{{kKnxFormat, "14 Byte"}, {kKnxLength, "14"}}, std::nullopt},
         {{{kKnxFormat, "5 Byte"}}, Row3_Error(3453)},
         {{{kKnxPollTime, "1"}}, std::nullopt},
         {{{kKnxPollTime, "100000000"}}, std::nullopt},
@@ -69,13 +69,22 @@ TEST(KnxAccess, ChecksInOrderWithTheirMessagesAndBoundaries) {
         {{{kKnxBitMode, "7"}}, std::nullopt},
         {{{kKnxBitMode, "8"}}, Row3_Error(3456)},
         {{{kKnxBitMode, ""}}, Row3_Error(3456)},
-        {{{kKnxLength, "14"}}, std::nullopt},
+        {{{kKnxFormat, "14 Byte"}, {kKnxLength, "14"}}, std::nullopt},
         {{{kKnxLength, "0"}}, Row3_Error(3457)},
         {{{kKnxLength, "15"}}, Row3_Error(3457)},
         // Position plus Length within the array: the last byte is 1437 at most.
-        {{{kKnxPosition, "1424"}, {kKnxLength, "14"}}, std::nullopt},
-        {{{kKnxPosition, "1425"}, {kKnxLength, "14"}}, Row3_Error(3458, "1437")},
-        {{{kKnxPosition, "1437"}, {kKnxLength, "1"}}, std::nullopt},
+        {{{kKnxFormat, "14 Byte"}, {kKnxPosition, "1424"}, {kKnxLength, "14"}}, std::nullopt},
+        {{{kKnxFormat, "14 Byte"}, {kKnxPosition, "1425"}, {kKnxLength, "14"}}, Row3_Error(3458, "1437")},
+        {{{kKnxFormat, "1 Byte"}, {kKnxPosition, "1437"}, {kKnxLength, "1"}}, std::nullopt},
+        {{{kKnxPosition, "1437"}}, Row3_Error(3458, "1437")},
+        // The Length is the bytes the Format takes: one for the bit formats.
+        {{{kKnxFormat, "1 Bit"}, {kKnxLength, "1"}}, std::nullopt},
+        {{{kKnxFormat, "4 Bit"}, {kKnxLength, "1"}}, std::nullopt},
+        {{{kKnxFormat, " 3 Byte "}, {kKnxLength, "3"}}, std::nullopt},
+        {{{kKnxFormat, "1 Bit"}, {kKnxLength, "14"}}, Row3_Error(3459, "1")},
+        {{{kKnxFormat, "1 Byte"}, {kKnxLength, "2"}}, Row3_Error(3459, "1")},
+        {{{kKnxFormat, "10 Byte"}, {kKnxLength, "8"}}, Row3_Error(3459, "10")},
+        {{{kKnxLength, "4"}}, Row3_Error(3459, "2")},
         {{{kKnxSourceAddress, "16.1.1"}, {kKnxLength, "0"}}, Row3_Error(3449)},  // only the first failure
         // Only an Enable of exactly "Y" (trimmed) is checked.
         {{{kKnxEnable, "N"}, {kKnxLength, "0"}}, std::nullopt},
@@ -93,6 +102,9 @@ TEST(KnxAccess, MessagesRender) {
     texts.Load_Default_Texts();
     EXPECT_EQ(Check({{kKnxLength, "15"}})->Render(texts), "Error row 3!! Length must be between 1 and 14");
     EXPECT_EQ(Check({{kKnxPosition, "1438"}})->Render(texts), "Error row 3!! Position must be between 0 and 1437");
+    EXPECT_EQ(Check({{kKnxFormat, "1 Bit"}, {kKnxLength, "14"}})->Render(texts),
+              "Error row 3!! Length must match the Format (1 for the Bit Formats and 1 Byte, else the number of "
+              "Bytes): for this Format it must be 1");
 }
 
 const std::string kFile =

@@ -51,7 +51,14 @@ TEST(ModbusMaster, ReadChecksInOrderWithTheirMessages) {
         {{{kMbrType, "Unknown"}}, std::nullopt},  // any other type counts as registers
         {{{kMbrAddress, "-1"}}, Row3_Error(1271)},
         {{{kMbrAddress, "65536"}}, Row3_Error(1271)},
-        {{{kMbrAddress, "65535"}}, std::nullopt},
+        {{{kMbrAddress, "65535"}, {kMbrNPoint, "1"}}, std::nullopt},
+        // The points from Address on stay within the 16-bit address space.
+        {{{kMbrAddress, "65535"}}, Row3_Error(1294)},
+        {{{kMbrAddress, "65526"}}, std::nullopt},  // 65526 + 10 - 1 = 65535
+        {{{kMbrAddress, "65527"}}, Row3_Error(1294)},
+        {{{kMbrType, "Coil Status"}, {kMbrBit, "0"}, {kMbrAddress, "63536"}, {kMbrNPoint, "2000"}}, std::nullopt},
+        {{{kMbrType, "Coil Status"}, {kMbrBit, "0"}, {kMbrAddress, "63537"}, {kMbrNPoint, "2000"}},
+         Row3_Error(1294)},
         {{{kMbrNPoint, "0"}}, Row3_Error(1272, "125")},
         {{{kMbrNPoint, "125"}}, std::nullopt},
         {{{kMbrNPoint, "126"}}, Row3_Error(1272, "125")},
@@ -98,6 +105,8 @@ TEST(ModbusMaster, WriteChecksInOrderWithTheirMessages) {
         {{{kMbwType, ""}}, Row3_Error(1280)},
         {{{kMbwAddress, "65536"}}, Row3_Error(1281)},
         {{{kMbwNPoint, "123"}}, std::nullopt},
+        {{{kMbwAddress, "65413"}, {kMbwNPoint, "123"}}, std::nullopt},
+        {{{kMbwAddress, "65414"}, {kMbwNPoint, "123"}}, Row3_Error(1295)},
         {{{kMbwNPoint, "124"}}, Row3_Error(1282, "123")},
         {{{kMbwType, "Coil Status"}, {kMbwBit, "0"}, {kMbwNPoint, "1968"}}, std::nullopt},
         {{{kMbwType, "Coil Status"}, {kMbwBit, "0"}, {kMbwNPoint, "1969"}}, Row3_Error(1282, "1968")},

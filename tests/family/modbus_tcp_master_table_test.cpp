@@ -72,6 +72,7 @@ TEST(ModbusTcpMaster, TheMasterChecksWithThisWindowsTexts) {
         {0, {{kMbrType + S, ""}}, Row2(1342)},
         {0, {{kMbrAddress + S, "65536"}}, Row2(1343)},
         {0, {{kMbrNPoint + S, "126"}}, Row2(1344, "125")},
+        {0, {{kMbrAddress + S, "65527"}}, Row2(1396)},  // ten registers from 65527 end at 65536
         {0, {{kMbrPollTime + S, "0"}}, Row2(1399)},
         {0, {{kMbrMaxError + S, "-1"}}, Row2(1346)},
         {0, {{kMbrPosition + S, "1438"}}, Row2(1347, "1437")},
@@ -81,6 +82,7 @@ TEST(ModbusTcpMaster, TheMasterChecksWithThisWindowsTexts) {
         {1, {{kMbwType + S, " "}}, Row2(1353)},
         {1, {{kMbwAddress + S, "-1"}}, Row2(1354)},
         {1, {{kMbwNPoint + S, "1969"}}, Row2(1355, "1968")},
+        {1, {{kMbwAddress + S, "65521"}}, Row2(1397)},  // sixteen coils from 65521 end at 65536
         {1, {{kMbwPollTime + S, "-1"}}, Row2(1356)},
         {1, {{kMbwMaxError + S, "100000001"}}, Row2(1357)},
         {1, {{kMbwPosition + S, "1438"}}, Row2(1358, "1437")},
@@ -92,6 +94,8 @@ TEST(ModbusTcpMaster, TheMasterChecksWithThisWindowsTexts) {
         EXPECT_EQ(Check(c.grid, c.changes), c.expected);
     }
     EXPECT_EQ(Check(0, {}, true), (Message{1338, "1", 1398}));  // a shown Topic column needs a topic
+    EXPECT_EQ(Check(0, {{kMbrAddress + S, "65526"}}), std::nullopt);  // the last register is 65535
+    EXPECT_EQ(Check(1, {{kMbwAddress + S, "65520"}}), std::nullopt);
 }
 
 TEST(ModbusTcpMaster, MessagesRender) {

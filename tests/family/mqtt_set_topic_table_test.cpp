@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "family/mqtt_template.h"
+#include "family/mqtt_topic.h"
 #include "foundation/text_table.h"
 #include "tables/table_file.h"
 #include "tables/test_schemas.h"
@@ -42,6 +43,15 @@ struct Case {
 TEST(MqttSetTopic, PublishChecksInOrderWithTheirMessagesAndBoundaries) {
     const std::vector<Case> cases{
         {{}, std::nullopt},
+        // A message goes to one topic: no wildcards.
+        {{{kPubTopic, "plant//temp/"}}, std::nullopt},
+        {{{kPubTopic, "plant/+/temp"}}, Row3_Error(3570)},
+        {{{kPubTopic, "plant/#"}}, Row3_Error(3570)},
+        {{{kPubTopic, "plant/temp#1"}}, Row3_Error(3570)},
+        {{{kPubQoS, "0"}}, std::nullopt},
+        {{{kPubQoS, "2"}}, std::nullopt},
+        {{{kPubQoS, "3"}}, Row3_Error(3571)},
+        {{{kPubQoS, ""}}, Row3_Error(3571)},
         {{{kPubDataType, ""}}, Row3_Error(3552)},
         {{{kPubDataType, "Double"}}, Row3_Error(3552)},
         // Dimension by data type.
@@ -89,6 +99,16 @@ TEST(MqttSetTopic, PublishChecksInOrderWithTheirMessagesAndBoundaries) {
 TEST(MqttSetTopic, SubscribeChecksHaveTheirOwnMessages) {
     const std::vector<Case> cases{
         {{}, std::nullopt},
+        // Wildcards where a subscription takes them.
+        {{{kSubTopic, "plant/+/temp"}}, std::nullopt},
+        {{{kSubTopic, "plant/#"}}, std::nullopt},
+        {{{kSubTopic, "#"}}, std::nullopt},
+        {{{kSubTopic, "+/+"}}, std::nullopt},
+        {{{kSubTopic, "plant/#/temp"}}, Row3_Error(3572)},
+        {{{kSubTopic, "plant#"}}, Row3_Error(3572)},
+        {{{kSubTopic, "plant/te+mp"}}, Row3_Error(3572)},
+        {{{kSubQoS, "-1"}}, Row3_Error(3573)},
+        {{{kSubQoS, ""}}, Row3_Error(3573)},
         {{{kSubDataType, " "}}, Row3_Error(3561)},
         {{{kSubDataType, "Integer"}, {kSubDimension, "5"}}, Row3_Error(3558)},
         {{{kSubDimension, "8"}}, Row3_Error(3559)},
@@ -102,6 +122,9 @@ TEST(MqttSetTopic, SubscribeChecksHaveTheirOwnMessages) {
         {{{kSubPort, "65535"}}, std::nullopt},
         {{{kSubPort, "65536"}}, Row3_Error(3564)},
         {{{kSubPort, ""}}, Row3_Error(3564)},
+        {{{kSubEthType, "ETH2"}}, std::nullopt},
+        {{{kSubEthType, "ETH3"}}, Row3_Error(3574)},
+        {{{kSubEthType, ""}}, Row3_Error(3574)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.changes));
@@ -128,6 +151,33 @@ TEST(MqttSetTopic, MessagesRender) {
               "Error row 3!! [Publish] Dimension must be 1, 2 or 4 for Data Type Integer");
     EXPECT_EQ(Check(kMqttSubscribe, {{kSubPort, "65536"}})->Render(texts),
               "Error row 3!! [Subscribe] Port must be between 0 and 65535");
+}
+
+TEST(MqttTopic, PublishedTopicsAndSubscriptionFilters) {
+    const struct {
+        const char* topic;
+        bool name, filter;
+    } cases[] = {
+        {"", false, false},
+        {"plant/temp", true, true},
+        {"/", true, true},
+        {"plant//temp", true, true},
+        {"#", false, true},
+        {"+", false, true},
+        {"plant/+/temp/#", false, true},
+        {"+/+/+", false, true},
+        {"/#", false, true},
+        {"plant/#/temp", false, false},
+        {"##", false, false},
+        {"plant/#/", false, false},
+        {"plant+", false, false},
+        {"+plant/temp", false, false},
+        {"plant/temp+", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MQTT_Topic_Name_Valid(c.topic), c.name) << c.topic;
+        EXPECT_EQ(MQTT_Topic_Filter_Valid(c.topic), c.filter) << c.topic;
+    }
 }
 
 TEST(MqttTemplate, KeywordsBetweenPercentSigns) {

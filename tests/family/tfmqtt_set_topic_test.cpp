@@ -97,12 +97,12 @@ TEST_F(MqttWindowTest, OkChecksBothGridsAndSavesBothSections) {
     TFMQTT_Set_Topic window(state);
     window.show();
     for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{
-             {kPubTopic, "plant/temp"}, {kPubDataType, "Integer"}, {kPubDimension, "2"},
+             {kPubTopic, "plant/temp"}, {kPubQoS, "1"}, {kPubDataType, "Integer"}, {kPubDimension, "2"},
              {kPubPosition, "0"}, {kPubIPAddress, "10.0.0.1"}})
         Set(window, kMqttPublish, 1, col, text);
     for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{
-             {kSubTopic, "plant/set"}, {kSubDataType, "Float"}, {kSubDimension, "4"}, {kSubPosition, "2"},
-             {kSubIPAddress, "10.0.0.1"}, {kSubPort, "70000"}})
+             {kSubTopic, "plant/+/set"}, {kSubQoS, "2"}, {kSubDataType, "Float"}, {kSubDimension, "4"},
+             {kSubPosition, "2"}, {kSubIPAddress, "10.0.0.1"}, {kSubPort, "70000"}, {kSubEthType, "ETH2"}})
         Set(window, kMqttSubscribe, 1, col, text);
     window.Btn_OKClick();
     EXPECT_EQ(Dialogs::lastText(), "Error row 1!! [Subscribe] Port must be between 0 and 65535");
@@ -114,11 +114,11 @@ TEST_F(MqttWindowTest, OkChecksBothGridsAndSavesBothSections) {
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(test::Read_File(File()),
               "<MQTT_Set_Topic><MQTT_Publish>"
-              "<row Topic=\"plant/temp\" Retained=\"\" QoS=\"\" DataType=\"Integer\" Dimension=\"2\" Position=\"0\" "
+              "<row Topic=\"plant/temp\" Retained=\"\" QoS=\"1\" DataType=\"Integer\" Dimension=\"2\" Position=\"0\" "
               "IPAddress=\"10.0.0.1\" InputTemplate=\"\" Template=\"\" OnChange=\"\" OnTimer=\"\" Time=\"\" "
               "Mnemonic=\"\"/></MQTT_Publish><MQTT_Subscribe>"
-              "<row Topic=\"plant/set\" Retained=\"\" QoS=\"\" DataType=\"Float\" Dimension=\"4\" Position=\"2\" "
-              "IPAddress=\"10.0.0.1\" Port=\"1883\" EthType=\"\" InputTemplate=\"\" Template=\"\" Mnemonic=\"\"/>"
+              "<row Topic=\"plant/+/set\" Retained=\"\" QoS=\"2\" DataType=\"Float\" Dimension=\"4\" Position=\"2\" "
+              "IPAddress=\"10.0.0.1\" Port=\"1883\" EthType=\"ETH2\" InputTemplate=\"\" Template=\"\" Mnemonic=\"\"/>"
               "</MQTT_Subscribe></MQTT_Set_Topic><!--SW_VERSION = 1.000-->");
 }
 
