@@ -29,6 +29,15 @@ void Show_Error(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+void Show_Information(QWidget* parent, const QString& text) {
+    if (script().active) {
+        script().shown << text;
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 bool Ask(QWidget* parent, const QString& text) {
     if (script().active) {
         script().shown << text;
