@@ -2,7 +2,8 @@
 """Kills `cs40518-cli compile` at random moments and counts bank pairs that no longer belong together.
 
 The project switches between two contents on every run, so bin/bank1.bin and bin/bank2.bin must always
-both be of content A or both of content B; one of each is a mixed pair. Also counts the temporary bank
+both be of content A or both of content B; one of each is a mixed pair. Each mixed pair is counted once
+and mended by an undisturbed compile before the next run. Also counts the temporary bank
 files left in bin/ right after each kill and after one last compile that is not killed.
 
     scripts/bank_kill_loop.py build/bin/cs40518-cli [RUNS]
@@ -85,9 +86,11 @@ def main():
                 killed += 1
             process.wait()
             pair = (digest(os.path.join(bin_dir, "bank1.bin")), digest(os.path.join(bin_dir, "bank2.bin")))
-            if pair not in pairs:
-                mixed += 1
             leftovers_seen += len(temporaries(bin_dir))
+            if pair not in pairs:
+                # Counted once, then mended, so that every run starts from a consistent pair.
+                mixed += 1
+                subprocess.run(compile_cmd, check=True, stdout=subprocess.DEVNULL)
 
         subprocess.run(compile_cmd, check=True, stdout=subprocess.DEVNULL)
         remaining = temporaries(bin_dir)

@@ -116,6 +116,8 @@ TEST(Bank1, ReadingRulesOfParGen) {
          "00 00 00 00"},
         {"older DNS names are read as the window reads them",
          El("IEC61850_Server_EN_DNS", "1") + Octets("IEC61850_Server_DNS", 1, 1, 1, 1), 0x58C, "01 01 01 01"},
+        {"a text holding elements is missing, as in the window", "<NTP_Server_URL>pool<b/></NTP_Server_URL>", 0x03C,
+         "00 00 00 00"},
         {"an element holding elements is missing, as in the window",
          "<EtherNetIP_IP1>7<b>8</b></EtherNetIP_IP1>", 0x028, "C0 A8 00 05"},
         {"NTP poll time", El("NTP_Poll_Time", "3600"), 0x040, "10 0E 00 00"},
