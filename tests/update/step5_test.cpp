@@ -115,6 +115,18 @@ TEST_F(Step5Refusal, HandEditedValueThatFailsTheChecksIsRefusedWithItsMessage) {
     EXPECT_EQ(bootShown, 0);
 }
 
+TEST_F(Step5Refusal, ProjectFolderTheScriptCannotNameIsRefusedBeforeAnythingIsWritten) {
+    state.Project_Path = state.Projects_Path / "tab\there";
+    std::filesystem::create_directories(state.Project_Path);
+    window->Set_Files();
+    test::Write_File(state.Files.ParGen, "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time></Par_Gen>");
+    window->Update_Device();
+    ASSERT_EQ(Dialogs::shownTexts().size(), 1);
+    EXPECT_TRUE(Dialogs::lastText().contains("tab\\x09here")) << Dialogs::lastText().toStdString();
+    EXPECT_FALSE(Banks_Written());
+    EXPECT_EQ(bootShown, 0);
+}
+
 TEST_F(Step5Refusal, VariableRowBeyondTheTableIsRefused) {
     test::Write_File(state.Files.ParGen, "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time></Par_Gen>");
     std::string rows;
