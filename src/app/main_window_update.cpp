@@ -12,14 +12,27 @@
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/qt_text.h"
 #include "foundation/user_error.h"
+#include "foundation/file_read.h"
 #include "image/banks.h"
+#include "image/compile_check.h"
+#include "update/update_script.h"
 
 namespace cs {
 
 void TFMontavoreFirmWare::Update_Device() {
     // The banks are compiled from the saved project files; a refused compile or a failed write stops
-    // here, so the update never sends missing or stale banks.
+    // here, so the update never sends missing, stale or unchecked banks.
+    if (const std::optional<Message> failure = Script_Path_Failure(state_)) {
+        Dialogs::Show_Error(this, Q(failure->Render(state_.Text_Table)));
+        return;
+    }
     try {
+        if (!Project_File_Exists(state_.Files.ParGen) && !Dialogs::Ask(this, Q(state_.Text_Table[1060]))) return;
+        // The checks of the windows' OK buttons, over files that may have been edited by hand.
+        if (const std::optional<Message> failure = Check_Compiled_Files(state_.Files, MissingFile::Skip)) {
+            Dialogs::Show_Error(this, Q(failure->Render(state_.Text_Table)));
+            return;
+        }
         Save_Banks(Compile_Banks(state_.Files), state_.Project_Path);
     } catch (const UserError& error) {
         Dialogs::Show_Error(this, Q(std::string(error.what())));

@@ -1,7 +1,9 @@
 // cs40518-cli: the configurator's core without windows, for scripts and version control.
 #include <array>
 #include <filesystem>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -20,9 +22,9 @@ struct Command {
 constexpr std::array kCommands = {
     Command{"texts", cs::cli::Run_Texts, "texts [--language FILE]     print the text table as a language file"},
     Command{"validate", cs::cli::Run_Validate, "validate PROJECT_DIR        check the project's files as the windows do before saving"},
-    Command{"compile", cs::cli::Run_Compile, "compile PROJECT_DIR         write the project's bin/bank1.bin and bin/bank2.bin"},
+    Command{"compile", cs::cli::Run_Compile, "compile PROJECT_DIR [--no-check] [--defaults]  check the project as validate does, then write its bin/bank1.bin and bin/bank2.bin"},
     Command{"dump", cs::cli::Run_Dump, "dump FILE                   print a bank file field by field"},
-    Command{"update", cs::cli::Run_Update, "update PROJECT_DIR --ip ADDR [--option firmware+configuration|firmware|configuration] [--no-read-back] [--dry-run]  update the device"},
+    Command{"update", cs::cli::Run_Update, "update PROJECT_DIR --ip ADDR [--option firmware+configuration|firmware|configuration] [--no-read-back] [--dry-run] [--defaults]  update the device"},
 };
 
 std::filesystem::path Executable_Folder() {
@@ -57,6 +59,15 @@ int main(int argc, char** argv) {
             return command.run(context, std::vector<std::string>(args.begin() + 1, args.end()));
         } catch (const cs::UserError& error) {
             std::cerr << error.what() << "\n";
+            return cs::cli::kExitBadInput;
+        } catch (const std::bad_alloc&) {
+            std::cerr << "Out of memory: the input is too large for this computer\n";
+            return cs::cli::kExitBadInput;
+        } catch (const std::exception& error) {
+            std::cerr << "Unexpected error: " << error.what() << "\n";
+            return cs::cli::kExitBadInput;
+        } catch (...) {
+            std::cerr << "Unexpected error\n";
             return cs::cli::kExitBadInput;
         }
     }

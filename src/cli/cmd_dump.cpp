@@ -11,7 +11,7 @@ int Run_Dump(CliContext& context, const std::vector<std::string>& args) {
         context.err << "usage: cs40518-cli dump FILE\n";
         return kExitBadInput;
     }
-    context.out << Dump_Bank_File(args[0]);  // a file that is neither bank is refused as bad input
+    Dump_Bank_File(args[0], context.out);  // a file that is neither bank is refused as bad input
     return kExitOk;
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/helpers.h"
 #include "foundation/user_error.h"
 #include "image/banks.h"
+#include "update/device_address.h"
 #include "update/icmp_echo_client.h"
 #include "update/send_ping.h"
 #include "update/start_program.h"
@@ -21,13 +22,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: cs40518-cli update PROJECT_DIR --ip ADDR [--option firmware+configuration|firmware|configuration]"
-    " [--no-read-back] [--dry-run]\n";
+    " [--no-read-back] [--dry-run] [--defaults]\n";
 
 struct UpdateRequest {
     std::filesystem::path project;
     std::string address;
     UpdateChoices choices;
     bool dryRun = false;
+    CompileFlags compile;
 };
 
 std::optional<UpdateOption> Option_Named(const std::string& name) {
@@ -37,19 +39,8 @@ std::optional<UpdateOption> Option_Named(const std::string& name) {
     return std::nullopt;
 }
 
-bool Is_Digits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
-// A dotted IPv4 address of plain decimal parts: such a text never makes the resolver ask a name server.
-std::optional<std::array<std::string, 4>> Address_Fields(const std::string& address) {
-    const SplitIp split = Split_IP_Address(address);
-    if (!split.valid || !std::all_of(split.parts.begin(), split.parts.end(), Is_Digits)) return std::nullopt;
-    return split.parts;
-}
-
 // Reads the arguments; nullopt (after saying why) when they are wrong.
-std::optional<UpdateRequest> Parse(const std::vector<std::string>& args, std::ostream& err) {
+std::optional<UpdateRequest> Parse(const std::vector<std::string>& args, const TextTable& texts, std::ostream& err) {
     UpdateRequest request;
     std::optional<std::string> address;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -68,6 +59,8 @@ std::optional<UpdateRequest> Parse(const std::vector<std::string>& args, std::os
             request.choices.readBack = false;
         } else if (arg == "--dry-run") {
             request.dryRun = true;
+        } else if (arg == "--defaults") {
+            request.compile.defaults = true;
         } else if (!arg.starts_with("--") && request.project.empty()) {
             request.project = arg;
         } else {
@@ -79,12 +72,13 @@ std::optional<UpdateRequest> Parse(const std::vector<std::string>& args, std::os
         err << kUsage;
         return std::nullopt;
     }
-    const std::optional<std::array<std::string, 4>> fields = Address_Fields(*address);
-    if (!fields) {
-        err << "Not an IPv4 address: " << *address << "\n";
+    // Read once by the program's own rule; the echo test, the script and Device_IP use the same text.
+    const std::optional<Ipv4Address> parsed = Parse_Device_Address(*address);
+    if (const std::optional<Message> failure = Device_Address_Failure(parsed, *address)) {
+        err << failure->Render(texts) << "\n";
         return std::nullopt;
     }
-    request.choices.ipFields = *fields;
+    for (size_t i = 0; i < 4; ++i) request.choices.ipFields[i] = std::to_string((*parsed)[i]);
     request.address = request.choices.Device_Address();
     return request;
 }
@@ -99,7 +93,7 @@ std::filesystem::path Project_Folder(const std::filesystem::path& given) {
 }  // namespace
 
 int Run_Update(CliContext& context, const std::vector<std::string>& args) {
-    const std::optional<UpdateRequest> request = Parse(args, context.err);
+    const std::optional<UpdateRequest> request = Parse(args, context.state.Text_Table, context.err);
     if (!request) return kExitBadInput;
     if (!Check_Project_Folder(context, request->project)) return kExitBadInput;
     SharedState& state = context.state;
@@ -107,26 +101,18 @@ int Run_Update(CliContext& context, const std::vector<std::string>& args) {
     state.Project_Name = state.Project_Path.filename().string();
     state.Set_Files();
 
-    // Ill-formed or unreadable project files are bad input, reported by the caller; contents that do not
-    // fit the device and bank files that cannot be written are failed steps.
+    // The script names these folders; nothing is written when it could not.
+    if (const std::optional<Message> failure = Script_Path_Failure(state)) {
+        context.err << failure->Render(state.Text_Table) << "\n";
+        return kExitFailed;
+    }
     CompiledBanks banks;
-    try {
-        banks = Compile_Banks(state.Files);
-    } catch (const BankCapacityError& error) {
-        context.err << error.what() << "\n";
-        return kExitFailed;
-    }
-    try {
-        Save_Banks(banks, state.Project_Path);
-    } catch (const UserError& error) {
-        context.err << error.what() << "\n";
-        return kExitFailed;
-    }
+    if (const int failed = Compile_For_Device(context, state.Project_Path, request->compile, banks)) return failed;
     context.err << "Compiled " << Bank1_File(state.Project_Path).string() << " and "
                 << Bank2_File(state.Project_Path).filename().string() << "\n";
 
     if (!request->dryRun) {
-        IcmpEchoClient echo(System_Resolver());
+        IcmpEchoClient echo(Literal_Resolver());
         SteadyPingClock clock;
         const PingOutcome outcome = Send_Ping(echo, request->address, clock);
         if (const std::optional<Message> failure = Ping_Failure_Message(outcome)) {
@@ -158,8 +144,8 @@ int Run_Update(CliContext& context, const std::vector<std::string>& args) {
                     << " seconds; it is left running\n";
         return kExitFailed;
     }
-    context.err << "The update program has ended\n";
-    return kExitOk;
+    context.err << Updater_Ended_Message(result).Render(state.Text_Table) << "\n";
+    return result.exitCode == 0 ? kExitOk : kExitFailed;
 }
 
 }  // namespace cs::cli

@@ -4,23 +4,11 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "comm/par_gen_check.h"
 #include "family/family_check.h"
 #include "foundation/project_files.h"
-#include "tables/iec61850_variables.h"
-#include "tables/table_file.h"
+#include "image/compile_check.h"
 
 namespace cs::cli {
-namespace {
-
-// The IEC 61850 variable table as its window checks it on OK (a missing file is an empty table).
-std::optional<Message> Check_IEC61850_Variables(const ProjectFiles& files) {
-    TableData table(Iec61850_Variables_Schema());
-    Read_Table(table, files.IEC61850_Variables);
-    return Controllo_Dati_Iec61850(table.Grid(0));
-}
-
-}  // namespace
 
 int Run_Validate(CliContext& context, const std::vector<std::string>& args) {
     if (args.size() != 1) {
@@ -32,11 +20,8 @@ int Run_Validate(CliContext& context, const std::vector<std::string>& args) {
     const ProjectFiles files = Make_Project_Files(project);
 
     // A file that is not well-formed throws UserError naming it and the parser's reason (exit 2).
-    if (const std::optional<Message> failure = Controllo_Dati(Load_ParGen(files.ParGen))) {
-        context.out << failure->Render(context.state.Text_Table) << "\n";
-        return kExitFailed;
-    }
-    if (const std::optional<Message> failure = Check_IEC61850_Variables(files)) {
+    // The three files the compiler reads, by the checks every compile runs first.
+    if (const std::optional<Message> failure = Check_Compiled_Files(files, MissingFile::CheckDefaults)) {
         context.out << failure->Render(context.state.Text_Table) << "\n";
         return kExitFailed;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/shared_state.h"
+#include "image/banks.h"
 
 namespace cs::cli {
 
@@ -22,12 +23,26 @@ inline constexpr int kExitFailed = 1;     // the command ran and found a fault (
 inline constexpr int kExitBadInput = 2;   // unreadable or ill-formed input, wrong arguments
 
 // True when the project folder exists; otherwise tells the user and the command exits with kExitBadInput.
+// A folder the system cannot even look at (a path longer than it allows, a folder that may not be
+// entered) is reported with the system's reason, not as a missing one.
 inline bool Check_Project_Folder(CliContext& context, const std::filesystem::path& project) {
     std::error_code error;
     if (std::filesystem::is_directory(project, error)) return true;
-    context.err << "No project folder " << project.string() << "\n";
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+        context.err << "Cannot use the project folder " << project.string() << ": " << error.message() << "\n";
+    else
+        context.err << "No project folder " << project.string() << "\n";
     return false;
 }
+
+// How compile and update treat a project before its banks are written.
+struct CompileFlags {
+    bool noCheck = false;   // skip the checks of `validate` (the compiler's own reading rules alone)
+    bool defaults = false;  // compile a project that holds none of the three files
+};
+// Runs the checks, compiles the banks and writes them; kExitOk, or the exit code after saying why.
+int Compile_For_Device(CliContext& context, const std::filesystem::path& project, const CompileFlags& flags,
+                       CompiledBanks& banks);
 
 // One function per command, over the core libraries.
 int Run_Texts(CliContext& context, const std::vector<std::string>& args);

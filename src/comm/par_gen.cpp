@@ -107,7 +107,7 @@ std::optional<std::string> Element_Text(const pugi::xml_node& root, const std::s
 }
 
 bool Flag_Value(Kind kind, const std::string& text) {
-    if (kind == Kind::Integer_Flag) return Parse_Int(text) == 1;
+    if (kind == Kind::Integer_Flag) return ParGen_Integer(text) == 1;
     return text == "1";
 }
 
@@ -128,6 +128,12 @@ ParGen From_Root(const pugi::xml_node& root) {
 }
 
 }  // namespace
+
+std::optional<int32_t> ParGen_Integer(std::string_view text) {
+    const std::optional<int64_t> value = Parse_Int(text);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(*value);
+}
 
 ParGen New_ParGen() {
     ParGen parGen;

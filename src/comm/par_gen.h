@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <filesystem>
 #include <string>
 
@@ -51,6 +54,10 @@ struct ParGen {
 
     bool operator==(const ParGen&) const = default;
 };
+
+// The one integer reading of ParGen.xml, for the window, the checks and the compiler alike: an optional
+// sign and decimal digits (Parse_Int) within the signed 32-bit range; a text outside it is no number.
+std::optional<int32_t> ParGen_Integer(std::string_view text);
 
 // The set of a project that has no ParGen.xml yet: the defaults, with 8.8.8.8 as secondary DNS.
 ParGen New_ParGen();

@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "foundation/helpers.h"
+#include "foundation/one_byte_text.h"
 
 namespace cs {
 namespace {
 
-int64_t Number(const std::string& text) { return Parse_Int(text).value_or(-1); }
+int64_t Number(const std::string& text) { return ParGen_Integer(text).value_or(-1); }
 
 bool In_Range(const std::string& text, int64_t low, int64_t high) {
     const int64_t value = Number(text);
@@ -44,6 +45,15 @@ std::optional<Message> Controllo_Dati(const ParGen& p) {
     if (!In_Range(p.EtherNetIP_NB_Input, 0, kEtherNetIP_Max_Bytes)) return Message{1651, maxBytes};
     if (!In_Range(p.EtherNetIP_NB_Output, 0, kEtherNetIP_Max_Bytes)) return Message{1652, maxBytes};
     if (!In_Range(p.NTP_Poll_Time, 0, 10000000)) return Message{1921};
+    // The device keeps these texts one byte per character.
+    const std::pair<const char*, const std::string*> oneByteTexts[] = {
+        {"IEC61850_Server_Password", &p.IEC61850_Server_Password},
+        {"IEC61850_Server_Name_Of_Server", &p.IEC61850_Server_Name_Of_Server},
+        {"Eth_Conn_Device_Name", &p.Eth_Conn_Device_Name},
+        {"NTP_Server_URL", &p.NTP_Server_URL},
+    };
+    for (const auto& [field, text] : oneByteTexts)
+        if (const std::optional<Message> failure = One_Byte_Text_Failure(*text, field)) return failure;
     return std::nullopt;
 }
 

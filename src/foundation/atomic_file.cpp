@@ -1,5 +1,7 @@
 #include "foundation/atomic_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -25,7 +27,7 @@ bool g_killAtLimit = false;
 void Set_Write_Limit_For_Tests(long long bytes) { g_writeLimit = bytes; }
 void Set_Kill_At_Write_Limit_For_Tests(bool kill) { g_killAtLimit = kill; }
 
-void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes, Flush flush) {
+PendingFile::PendingFile(const std::filesystem::path& file, std::string_view bytes, Flush flush) : file_(file) {
     // A read-only target stays protected, as a plain overwrite would be refused; the permission bits
     // decide, so that this holds for the administrator too.
     struct stat info {};
@@ -68,11 +70,32 @@ void Write_File_Atomically(const std::filesystem::path& file, std::string_view b
         ::unlink(temp.c_str());
         Fail(file, error);
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
+    temp_ = std::move(temp);
+}
+
+PendingFile::~PendingFile() {
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void PendingFile::Commit() {
+    if (::rename(temp_.c_str(), file_.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temp.c_str());
-        Fail(file, error);
+        ::unlink(temp_.c_str());
+        temp_.clear();
+        Fail(file_, error);
     }
+    temp_.clear();
+}
+
+void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes, Flush flush) {
+    PendingFile(file, bytes, flush).Commit();
+}
+
+bool Is_Temporary_Of(const std::string& name, const std::string& target) {
+    constexpr size_t kSuffix = 6;  // mkstemp's XXXXXX
+    if (name.size() != target.size() + 1 + kSuffix || !name.starts_with(target) || name[target.size()] != '.')
+        return false;
+    return std::all_of(name.end() - kSuffix, name.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 
 }  // namespace cs

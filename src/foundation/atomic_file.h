@@ -13,6 +13,27 @@ namespace cs {
 enum class Flush { ToDisk, Skip };
 void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk);
 
+// The first half of Write_File_Atomically, for files that must change together: the bytes are written
+// and flushed to a temporary file beside the target when the object is made (throwing UserError as
+// above), and Commit() renames it into place. Several pending files are committed one right after the
+// other, once all of them have been written. A pending file never committed is removed.
+class PendingFile {
+public:
+    PendingFile(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    void Commit();
+
+private:
+    std::filesystem::path file_;
+    std::string temp_;
+};
+
+// Whether a name is that of a temporary file Write_File_Atomically or PendingFile makes for `target`
+// (the target's name, a dot and six letters or digits): left behind only by a process that was killed.
+bool Is_Temporary_Of(const std::string& name, const std::string& target);
+
 // Test seam: when set, the writer stops after this many bytes of the temporary file as a full disk
 // would (ENOSPC). Negative: no limit.
 void Set_Write_Limit_For_Tests(long long bytes);

@@ -1,5 +1,7 @@
 #include "foundation/text_codec.h"
 
+#include <cstdio>
+
 #include <array>
 #include <cstdint>
 
@@ -109,6 +111,33 @@ bool Is_Valid_Utf8(std::string_view bytes) {
         i += length;
     }
     return true;
+}
+
+std::optional<size_t> First_Invalid_Utf8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        char32_t cp = 0;
+        const size_t length = Decode_Utf8_At(bytes, i, cp);
+        if (length == 0) return i;
+        i += length;
+    }
+    return std::nullopt;
+}
+
+std::optional<char32_t> First_Unstorable_One_Byte_Char(std::string_view utf8) {
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const size_t length = Decode_Utf8_At(utf8, i, cp);
+        if (length == 0) return U'\uFFFD';
+        if (cp > 0xFFFF || (cp > 0xFF && (cp & 0xFF) == 0)) return cp;
+        i += length;
+    }
+    return std::nullopt;
+}
+
+std::string Code_Point_Name(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
 }
 
 std::string Cp1252_To_Utf8(std::string_view bytes) {

@@ -1,12 +1,15 @@
 #include "foundation/xml_file.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
 
 #include "foundation/atomic_file.h"
 #include "foundation/file_read.h"
+#include "foundation/text_codec.h"
 #include "foundation/user_error.h"
 
 namespace cs {
@@ -17,9 +20,37 @@ int Line_Of(std::string_view text, ptrdiff_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 
+// Whether the bytes are to be UTF-8: no byte-order mark of UTF-16 or UTF-32 and no declaration naming
+// another encoding (a file that declares ISO-8859-1, for one, is read as it says).
+bool Meant_As_Utf8(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) return true;
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || text.starts_with(std::string_view("\0\0", 2)) ||
+        (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0')))
+        return false;
+    if (!text.starts_with("<?xml")) return true;
+    const std::string_view declaration = text.substr(0, text.find("?>"));
+    const size_t key = declaration.find("encoding");
+    if (key == std::string_view::npos) return true;
+    const size_t open = declaration.find_first_of("\"'", key);
+    if (open == std::string_view::npos) return true;
+    const size_t close = declaration.find(declaration[open], open + 1);
+    std::string encoding(declaration.substr(open + 1, close == std::string_view::npos ? 0 : close - open - 1));
+    for (char& c : encoding) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return encoding == "utf-8" || encoding == "utf8";
+}
+
 }  // namespace
 
 void Load_Xml_Text(pugi::xml_document& doc, std::string_view text, const std::string& name, unsigned flags) {
+    // Bytes that are not UTF-8 would be read as some other character each and reach the device so.
+    if (Meant_As_Utf8(text))
+        if (const std::optional<size_t> bad = First_Invalid_Utf8(text)) {
+            doc.reset();
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[*bad]));
+            throw UserError(name + ": not valid UTF-8 text (line " + std::to_string(Line_Of(text, static_cast<ptrdiff_t>(*bad))) +
+                            ", byte " + byte + " at offset " + std::to_string(*bad) + ")");
+        }
     const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_auto);
     if (!result) {
         doc.reset();

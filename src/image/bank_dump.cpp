@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <set>
+#include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "foundation/file_read.h"
@@ -77,10 +80,10 @@ std::string Text_Until_Zero(const Bytes& image, size_t offset, size_t width) {
     return text;
 }
 
-void Line(std::string& out, const std::string& indent, const std::string& name, const std::string& value) {
+void Line(std::ostream& out, const std::string& indent, const std::string& name, const std::string& value) {
     std::string label = indent + name;
     if (label.size() < 40) label.resize(40, ' ');
-    out += label + " " + value + "\n";
+    out << label << " " << value << "\n";
 }
 
 // ---- Bank 1 -----------------------------------------------------------------------------------
@@ -135,8 +138,8 @@ std::string Param_Field_Value(const Bytes& bank, const ParamField& field) {
     return {};
 }
 
-std::string Dump_Bank1(const Bytes& bank) {
-    std::string out = "Bank 1: device parameter record, 2048 bytes, loaded at " + Address(kBank1DeviceAddress) + "\n";
+void Dump_Bank1(const Bytes& bank, std::ostream& out) {
+    out << "Bank 1: device parameter record, 2048 bytes, loaded at " << Address(kBank1DeviceAddress) << "\n";
     std::vector<bool> listed(bank.size(), false);
     for (const ParamField& field : kParamFields) {
         Line(out, Hex(field.offset, 3) + "  ", field.name, Param_Field_Value(bank, field));
@@ -152,19 +155,23 @@ std::string Dump_Bank1(const Bytes& bank) {
     size_t others = 0, first = 0;
     for (size_t i = 0; i < bank.size(); ++i)
         if (!listed[i] && bank[i] != 0 && others++ == 0) first = i;
-    out += others == 0 ? "Other bytes: all zero\n"
-                       : "Other bytes: " + std::to_string(others) + " not zero, the first at " + Hex(first, 3) + "\n";
-    return out;
+    out << (others == 0 ? "Other bytes: all zero\n"
+                        : "Other bytes: " + std::to_string(others) + " not zero, the first at " + Hex(first, 3) + "\n");
 }
 
 // ---- Bank 2 -----------------------------------------------------------------------------------
 
 constexpr uint32_t B = kIEC61850BlockDeviceAddress;
 
-// Reads bank 2 by device address, never beyond the file.
+// Reads bank 2 by device address, never beyond the file. Each byte of the file is shown as part of a text
+// at most once: a pointer into a text already shown is named, not followed again, so that the dump of
+// any file stays a small multiple of its size (many pointers into one long text would otherwise repeat
+// it thousands of times).
 class Bank2View {
 public:
-    explicit Bank2View(const Bytes& image) : image_(image) {}
+    explicit Bank2View(const Bytes& image) : image_(image), nextZero_(image.size() + 1, image.size()) {
+        for (size_t i = image.size(); i-- > 0;) nextZero_[i] = image[i] == 0 ? i : nextZero_[i + 1];
+    }
 
     bool Holds(uint64_t address, uint64_t length) const {
         return address >= kBank2DeviceAddress && address - kBank2DeviceAddress + length <= image_.size();
@@ -179,20 +186,38 @@ public:
         return Text_Until_Zero(image_, Offset(address), image_.size());
     }
 
+    // The text at a device address to be shown now: "(outside the file)" or "(... shown above)" in
+    // place of a text when it cannot or need not be shown; nullopt then. Two zero-terminated texts share
+    // bytes exactly when they end at the same place, so the ends already shown are all it takes.
+    std::optional<std::string> Take_Text(uint32_t address, std::string& instead) {
+        if (!Holds(address, 1)) {
+            instead = "(outside the file)";
+            return std::nullopt;
+        }
+        const size_t begin = Offset(address), end = nextZero_[begin];
+        if (!shownEnds_.insert(end).second) {
+            instead = "(" + std::to_string(end - begin) + " bytes, sharing bytes with a text shown above)";
+            return std::nullopt;
+        }
+        return std::string(image_.begin() + static_cast<ptrdiff_t>(begin), image_.begin() + static_cast<ptrdiff_t>(end));
+    }
+
     // A one-byte text pointer: 0 means none.
-    std::string One_Byte_Text_At(uint32_t address) const {
+    std::string One_Byte_Text_At(uint32_t address) {
         if (address == 0) return Address(0) + " (none)";
-        const std::optional<std::string> text = Text(address);
-        return Address(address) + " " + (text ? Quoted(Latin1_To_Utf8(*text)) : "(outside the file)");
+        std::string instead;
+        const std::optional<std::string> text = Take_Text(address, instead);
+        return Address(address) + " " + (text ? Quoted(Latin1_To_Utf8(*text)) : instead);
     }
 
     // A UTF-8 text pointer with its length field; a text of several lines follows on its own lines.
-    void Utf8_Text_At(std::string& out, const std::string& indent, const std::string& name, uint32_t address,
-                      uint32_t length) const {
-        const std::optional<std::string> text = Text(address);
+    void Utf8_Text_At(std::ostream& out, const std::string& indent, const std::string& name, uint32_t address,
+                      uint32_t length) {
+        std::string instead;
+        const std::optional<std::string> text = Take_Text(address, instead);
         std::string value = Address(address) + ", " + std::to_string(length) + " bytes";
         if (!text) {
-            Line(out, indent, name, value + " (outside the file)");
+            Line(out, indent, name, value + " " + instead);
             return;
         }
         if (text->size() != length) value += " (the text there has " + std::to_string(text->size()) + ")";
@@ -204,13 +229,15 @@ public:
         size_t begin = 0;
         while (begin <= text->size()) {
             const size_t end = std::min(text->find('\n', begin), text->size());
-            out += indent + "    " + Quoted(std::string_view(*text).substr(begin, end - begin)) + "\n";
+            out << indent << "    " << Quoted(std::string_view(*text).substr(begin, end - begin)) << "\n";
             begin = end + 1;
         }
     }
 
 private:
     const Bytes& image_;
+    std::vector<size_t> nextZero_;  // for each offset, that of the first zero byte from there (or the size)
+    std::set<size_t> shownEnds_;
 };
 
 struct BlockHeader {
@@ -261,19 +288,18 @@ std::string Factor_Text(const Bytes& image, size_t offset) {
     return std::string(value) + " (" + Byte_List(image, offset, 4) + ")";
 }
 
-std::string Dump_Bank2(const Bytes& image) {
-    const Bank2View view(image);
+void Dump_Bank2(const Bytes& image, std::ostream& out) {
+    Bank2View view(image);
     const uint32_t end = static_cast<uint32_t>(kBank2DeviceAddress + image.size());
-    std::string out = "Bank 2: " + std::to_string(image.size()) + " bytes, device addresses " +
-                      Address(kBank2DeviceAddress) + " to " + Address(end - 1) + "\n";
+    out << "Bank 2: " << image.size() << " bytes, device addresses " << Address(kBank2DeviceAddress) << " to "
+        << Address(end - 1) << "\n";
 
     const std::string ntp = Text_Until_Zero(image, 0, kNtpAreaSize);
     Line(out, "", "NTP server name (" + Address(kBank2DeviceAddress) + ")",
          ntp.empty() ? "(none)"
                      : Quoted(Latin1_To_Utf8(ntp)) + (ntp.size() == kNtpAreaSize ? " (fills the area, no zero byte)" : ""));
 
-    out += "\nIEC 61850 configuration block at " + Address(B) + ", " + std::to_string(image.size() - kNtpAreaSize) +
-           " bytes\n";
+    out << "\nIEC 61850 configuration block at " << Address(B) << ", " << image.size() - kNtpAreaSize << " bytes\n";
     const std::string in = "  ";
     const BlockHeader h = Read_Header(view);
     const uint32_t tlsEnable = view.U32(B + 2);
@@ -284,8 +310,9 @@ std::string Dump_Bank2(const Bytes& image) {
     if (keyPassword == 0) {
         Line(out, in, "Key password", Address(0) + " (none)");
     } else {
-        const std::optional<std::string> text = view.Text(keyPassword);
-        Line(out, in, "Key password", Address(keyPassword) + " " + (text ? Quoted(*text) : "(outside the file)"));
+        std::string instead;
+        const std::optional<std::string> text = view.Take_Text(keyPassword, instead);
+        Line(out, in, "Key password", Address(keyPassword) + " " + (text ? Quoted(*text) : instead));
     }
     view.Utf8_Text_At(out, in, "Server certificate", view.U32(B + 18), view.U32(B + 22));
     view.Utf8_Text_At(out, in, "Root certificate", view.U32(B + 26), view.U32(B + 30));
@@ -295,13 +322,13 @@ std::string Dump_Bank2(const Bytes& image) {
 
     for (uint32_t i = 0; i < h.knownCount; ++i) {
         const uint32_t entry = h.knownAdd + i * static_cast<uint32_t>(kKnownCertEntrySize);
-        out += "\nKnown certificate " + std::to_string(i + 1) + " (entry at " + Address(entry) + ")\n";
+        out << "\nKnown certificate " << i + 1 << " (entry at " << Address(entry) << ")\n";
         view.Utf8_Text_At(out, in, "Certificate", view.U32(entry), view.U32(entry + 4));
     }
     for (uint32_t i = 0; i < h.varNumber; ++i) {
         const uint32_t entry = h.varAdd + i * static_cast<uint32_t>(kVariableEntrySize);
         const size_t at = view.Offset(entry);
-        out += "\nVariable " + std::to_string(i + 1) + " (entry at " + Address(entry) + ")\n";
+        out << "\nVariable " << i + 1 << " (entry at " << Address(entry) << ")\n";
         Line(out, in, "Name", view.One_Byte_Text_At(view.U32(entry)));
         Line(out, in, "Data type", Data_Type_Name(view.U32(entry + 4)));
         Line(out, in, "Position", std::to_string(view.U32(entry + 8)));
@@ -312,7 +339,6 @@ std::string Dump_Bank2(const Bytes& image) {
         Line(out, in, "Operation", Operation_Name(view.U16(entry + 28)));
         Line(out, in, "Options", Options_Text(view.U16(entry + 30)));
     }
-    return out;
 }
 
 bool Looks_Like_Bank1(const Bytes& image) {
@@ -328,19 +354,32 @@ BankKind Recognise_Bank(const Bytes& image) {
     return BankKind::Unknown;
 }
 
-std::string Dump_Bank(const Bytes& image, const std::string& name) {
+void Dump_Bank(const Bytes& image, const std::string& name, std::ostream& out) {
     switch (Recognise_Bank(image)) {
-    case BankKind::Bank1: return Dump_Bank1(image);
-    case BankKind::Bank2: return Dump_Bank2(image);
+    case BankKind::Bank1: return Dump_Bank1(image, out);
+    case BankKind::Bank2: return Dump_Bank2(image, out);
     case BankKind::Unknown: break;
     }
     throw UserError(name + " is neither a bank 1 nor a bank 2 image of this converter (" +
                     std::to_string(image.size()) + " bytes).");
 }
 
+std::string Dump_Bank(const Bytes& image, const std::string& name) {
+    std::ostringstream out;
+    Dump_Bank(image, name, out);
+    return out.str();
+}
+
+void Dump_Bank_File(const std::filesystem::path& file, std::ostream& out) {
+    // Neither bank can be larger than the device region of bank 2: a larger file is refused unread.
+    const std::string bytes = Read_Whole_File(file, kBank2Capacity);
+    Dump_Bank(Bytes(bytes.begin(), bytes.end()), file.string(), out);
+}
+
 std::string Dump_Bank_File(const std::filesystem::path& file) {
-    const std::string bytes = Read_Whole_File(file);
-    return Dump_Bank(Bytes(bytes.begin(), bytes.end()), file.string());
+    std::ostringstream out;
+    Dump_Bank_File(file, out);
+    return out.str();
 }
 
 }  // namespace cs

@@ -40,6 +40,17 @@ std::string_view As_Chars(const Bytes& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+// Temporary bank files of a compile that was killed before its renames.
+void Remove_Leftover_Temporaries(const std::filesystem::path& bin) {
+    const std::string bank1 = Bank1_File({}).filename().string(), bank2 = Bank2_File({}).filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(bin, error)) {
+        const std::string name = entry.path().filename().string();
+        if ((Is_Temporary_Of(name, bank1) || Is_Temporary_Of(name, bank2)) && entry.is_regular_file(error))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 }  // namespace
 
 void Save_Banks(const CompiledBanks& banks, const std::filesystem::path& projectPath) {
@@ -47,8 +58,13 @@ void Save_Banks(const CompiledBanks& banks, const std::filesystem::path& project
     std::error_code error;
     std::filesystem::create_directory(bin, error);
     if (error) throw UserError("Cannot create " + bin.string() + ": " + error.message());
-    Write_File_Atomically(Bank1_File(projectPath), As_Chars(banks.bank1));
-    Write_File_Atomically(Bank2_File(projectPath), As_Chars(banks.bank2));
+    Remove_Leftover_Temporaries(bin);
+    // Bank 1 points into bank 2, so the device must never get one bank of this compile with the other
+    // of an earlier one: both are written and flushed first, and only then put in place together.
+    PendingFile bank1(Bank1_File(projectPath), As_Chars(banks.bank1));
+    PendingFile bank2(Bank2_File(projectPath), As_Chars(banks.bank2));
+    bank1.Commit();
+    bank2.Commit();
 }
 
 }  // namespace cs

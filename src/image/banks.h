@@ -45,10 +45,12 @@ CompiledBanks Compile_Banks(const ProjectFiles& files);
 std::filesystem::path Bank1_File(const std::filesystem::path& projectPath);
 std::filesystem::path Bank2_File(const std::filesystem::path& projectPath);
 
-// Writes bank 1 then bank 2, each replacing its file atomically, creating the bin folder when it is
-// missing (the project folder itself must exist). Throws UserError naming the file and the system's
-// reason when the folder cannot be created or a file cannot be written; a file not yet written then
-// keeps its previous contents.
+// Writes both banks as one unit: each to a temporary file, flushed, and only when both are written are
+// they renamed into place, one right after the other, so a failure or a kill leaves the old pair or
+// the new one. Creates the bin folder when it is missing (the project folder itself must exist) and
+// removes the temporary bank files a killed compile left there. Throws UserError naming the file and
+// the system's reason when the folder cannot be created or a file cannot be written; both bank files
+// then keep their previous contents.
 void Save_Banks(const CompiledBanks& banks, const std::filesystem::path& projectPath);
 
 }  // namespace cs

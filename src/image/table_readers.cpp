@@ -55,6 +55,12 @@ void For_Each_Row(const std::filesystem::path& file, Visit visit) {
 
 }  // namespace
 
+size_t Count_Table_Rows(const std::filesystem::path& file) {
+    size_t rows = 0;
+    For_Each_Row(file, [&](const pugi::xml_node&) { ++rows; });
+    return rows;
+}
+
 TIEC61850_Var Read_Variable_Row(const pugi::xml_node& row, char separator) {
     TIEC61850_Var var;
     var.Name = One_Byte_Text(Attribute(row, "Name").value_or(""));

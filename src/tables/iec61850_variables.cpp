@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "foundation/helpers.h"
+#include "foundation/one_byte_text.h"
 
 namespace cs {
 
@@ -57,6 +58,10 @@ std::optional<Message> Check_Row(const GridData& grid, int row, int NByte_IN, ch
     const std::string& multiplication = grid.Text(row, kIecMultiplicationFactor);
     if (!Is_None(multiplication) && !Convert_Real(multiplication, decimalSeparator, factor))
         return Row_Error(row, 940);
+    if (std::optional<Message> failure = One_Byte_Text_Failure(grid.Text(row, kIecName), "Name")) {
+        failure->parts.insert(failure->parts.begin(), {929, std::to_string(row) + ": "});
+        return failure;
+    }
     return std::nullopt;
 }
 

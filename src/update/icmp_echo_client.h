@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "update/device_address.h"
 #include "update/echo_facility.h"
 
 namespace cs {
 
-using Ipv4Address = std::array<uint8_t, 4>;  // leftmost octet first
 // Turns a host text into an address; nullopt when it names none.
 using HostResolver = std::function<std::optional<Ipv4Address>(const std::string& host)>;
 

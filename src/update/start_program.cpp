@@ -59,7 +59,11 @@ StartResult Start_Program(const std::filesystem::path& program, const std::vecto
     for (;;) {
         int status = 0;
         const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child || (done < 0 && errno != EINTR)) return {StartResult::Kind::Ended, {}};
+        if (done == child) {
+            const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return {StartResult::Kind::Ended, {}, code};
+        }
+        if (done < 0 && errno != EINTR) return {StartResult::Kind::Ended, {}};
         if (Clock::now() - started >= waitLimit) {
             Reap_Later(child);
             return {StartResult::Kind::StillRunning, {}};
@@ -80,6 +84,11 @@ std::optional<Message> Start_Failure_Message(const StartResult& result, const st
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+Message Updater_Ended_Message(const StartResult& result) {
+    if (result.exitCode == 0) return Message{kTextUpdaterEnded};
+    return Message{kTextUpdaterEnded, kTextUpdaterExitCode, std::to_string(result.exitCode)};
 }
 
 }  // namespace cs

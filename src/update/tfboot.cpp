@@ -16,6 +16,7 @@
 #include "foundation/qt/qt_text.h"
 #include "foundation/qt/window_style.h"
 #include "update/busy_run.h"
+#include "update/device_address.h"
 #include "update/icmp_echo_client.h"
 #include "update/start_program.h"
 #include "update/update_texts.h"
@@ -273,7 +274,7 @@ void TFBoot::Set_Echo_Facility(std::unique_ptr<EchoFacility> echo) { echo_ = std
 void TFBoot::Set_Ping_Clock(std::unique_ptr<PingClock> clock) { clock_ = std::move(clock); }
 
 bool TFBoot::Send_Ping() {
-    if (!echo_) echo_ = std::make_unique<IcmpEchoClient>();
+    if (!echo_) echo_ = std::make_unique<IcmpEchoClient>(Literal_Resolver());
     const std::string host = Current_Choices().Device_Address();
     PingOutcome outcome;
     Run_Busy(this, Text(state_, kTextTestingDevice), [&] { outcome = cs::Send_Ping(*echo_, host, *clock_); });
@@ -295,6 +296,14 @@ void TFBoot::Btn_UpdateClick() {
         ~Release() { flag = false; }
     } release{busy_};
 
+    // The device is tested, named in the script and remembered by one reading of the four fields.
+    if (const std::optional<Message> failure = Current_Choices().Address_Failure()) {
+        Dialogs::Show_Error(this, Render(state_, *failure));
+        return;
+    }
+    const Ipv4Address address = *Device_Address_From_Fields(Current_Choices().ipFields);
+    QLineEdit* fields[] = {E_IP1, E_IP2, E_IP3, E_IP4};
+    for (size_t i = 0; i < 4; ++i) fields[i]->setText(QString::number(address[i]));
     if (!Send_Ping()) {
         if (lastPingFailure_) Dialogs::Show_Error(this, Render(state_, *lastPingFailure_));
         return;
@@ -312,8 +321,17 @@ void TFBoot::Run_Updater() {
     StartResult result;
     Run_Busy(this, Text(state_, kTextWaitingForUpdater),
              [&] { result = Start_Program(updater, {}, updaterWaitLimit_); });
-    if (const std::optional<Message> failure = Start_Failure_Message(result, updater))
+    if (const std::optional<Message> failure = Start_Failure_Message(result, updater)) {
         Dialogs::Show_Error(this, Render(state_, *failure));
+        return;
+    }
+    if (result.kind != StartResult::Kind::Ended) return;
+    // The update is over: the user learns how it ended and leaves with Close.
+    Btn_Cancel->setText(Text(state_, kTextClose));
+    if (result.exitCode == 0)
+        Dialogs::Show_Information(this, Render(state_, Updater_Ended_Message(result)));
+    else
+        Dialogs::Show_Error(this, Render(state_, Updater_Ended_Message(result)));
 }
 
 }  // namespace cs

@@ -1,8 +1,13 @@
 // The update script: the updater's instructions for one update, in the element order it expects.
 #include "update/update_script.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "foundation/text_codec.h"
 #include "foundation/xml_file.h"
 #include "image/banks.h"
+#include "update/device_address.h"
 
 namespace cs {
 namespace {
@@ -52,7 +57,13 @@ std::optional<UpdateOption> Update_Option_From_Index(int index) {
 }
 
 std::string UpdateChoices::Device_Address() const {
+    if (const std::optional<Ipv4Address> address = Device_Address_From_Fields(ipFields))
+        return Dotted_Address(*address);
     return ipFields[0] + "." + ipFields[1] + "." + ipFields[2] + "." + ipFields[3];
+}
+
+std::optional<Message> UpdateChoices::Address_Failure() const {
+    return Device_Address_Failure(Device_Address_From_Fields(ipFields), Device_Address());
 }
 
 std::filesystem::path Firmware_Image_Path(const SharedState& state) { return state.Master_Path / "Img40518.sim"; }
@@ -81,6 +92,30 @@ void Build_Update_Script(pugi::xml_document& doc, const SharedState& state, cons
         Add_Operation(operations, {Bank1_File(state.Project_Path), "0x07000", "2", "0"}, choices.readBack, false);
         Add_Operation(operations, {Bank2_File(state.Project_Path), "0x80000", "2", "0"}, choices.readBack, true);
     }
+}
+
+std::optional<Message> Script_Path_Failure(const SharedState& state) {
+    for (const std::filesystem::path& folder : {state.Project_Path, state.Master_Path}) {
+        const std::string& bytes = folder.native();
+        const bool control = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7F;
+        });
+        if (!control && Is_Valid_Utf8(bytes)) continue;
+        std::string shown;
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte >= 0x7F) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+                shown += escape;
+            } else {
+                shown += c;
+            }
+        }
+        return Message{1061, shown};
+    }
+    return std::nullopt;
 }
 
 std::filesystem::path Compile_XML_Parameter_New_Boot(const SharedState& state, const UpdateChoices& choices) {

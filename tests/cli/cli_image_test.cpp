@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "image/banks.h"
 #include "run_cli.h"
@@ -21,7 +22,7 @@ void Write_Project(const std::filesystem::path& dir) {
                "<!--SW_VERSION = 1.000-->");
     Write_File(dir / "IEC61850_Variables.xml",
                "<IEC61850_Variables><row Enable=\"Y\" Name=\"V1\" Type=\"Float\" Length=\"4\" Position=\"10\" "
-               "MultiplicationFactor=\"1,5\"/></IEC61850_Variables>");
+               "MultiplicationFactor=\"1,5\" Conversion=\"None\"/></IEC61850_Variables>");
     Write_File(dir / "TLS_Known_Cert.xml",
                "<TLS_Server_Known_Cert><row Enable=\"Y\" Certificate=\"CERT\"/></TLS_Server_Known_Cert>");
 }
@@ -56,7 +57,8 @@ TEST(CliCompile, IllFormedFileIsReportedAndNoBankWritten) {
 
 TEST(CliCompile, RefusalsAndFailuresExitNonZero) {
     TempDir dir;
-    Write_File(dir / "ParGen.xml", "<Par_Gen><TLS_Server_Key>" + std::string(530000, 'k') + "</TLS_Server_Key></Par_Gen>");
+    Write_File(dir / "ParGen.xml", "<Par_Gen><TLS_Server_Key>" + std::string(530000, 'k') +
+                                       "</TLS_Server_Key><NTP_Poll_Time>60</NTP_Poll_Time></Par_Gen>");
     CliResult run = Run_Cli({"compile", dir.path().string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("523264"), std::string::npos) << run.err;
@@ -64,12 +66,69 @@ TEST(CliCompile, RefusalsAndFailuresExitNonZero) {
 
     std::filesystem::remove(dir / "ParGen.xml");
     Write_File(dir / "bin", "a file where the folder belongs");
-    run = Run_Cli({"compile", dir.path().string()});
+    run = Run_Cli({"compile", dir.path().string(), "--defaults"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("Cannot create"), std::string::npos) << run.err;
 
     EXPECT_EQ(Run_Cli({"compile", (dir / "missing").string()}).exitCode, 2);
     EXPECT_EQ(Run_Cli({"compile"}).exitCode, 2);
+}
+
+// compile sends only what validate accepts; --no-check leaves the compiler's own reading rules alone.
+TEST(CliCompile, ProjectThatFailsTheChecksIsRefusedUnlessNoCheckIsGiven) {
+    TempDir dir;
+    Write_Project(dir.path());
+    std::string rows;
+    for (int i = 1; i <= 51; ++i)
+        rows += "<row Enable=\"Y\" Name=\"V" + std::to_string(i) + "\" Type=\"Int\" Length=\"2\" Position=\"" +
+                std::to_string(i * 2) + "\" Conversion=\"None\"/>";
+    Write_File(dir / "IEC61850_Variables.xml", "<IEC61850_Variables>" + rows + "</IEC61850_Variables>");
+    CliResult run = Run_Cli({"compile", dir.path().string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Too many rows in IEC61850_Variables.xml: the table holds at most 50 rows\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "bin"));
+    EXPECT_EQ(Run_Cli({"validate", dir.path().string()}).out, run.err);
+
+    run = Run_Cli({"compile", dir.path().string(), "--no-check"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(File_Bytes(Bank2_File(dir.path())), Compile_Banks(Make_Project_Files(dir.path())).bank2);
+}
+
+TEST(CliCompile, ProjectWithNoneOfItsFilesNeedsDefaults) {
+    TempDir dir;
+    CliResult run = Run_Cli({"compile", dir.path().string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("none of ParGen.xml, IEC61850_Variables.xml and TLS_Known_Cert.xml"), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "bin"));
+    run = Run_Cli({"compile", "--defaults", dir.path().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(Bank1_File(dir.path())));
+}
+
+TEST(CliCompile, PathLongerThanTheSystemAllowsIsReportedAsSuch) {
+    TempDir dir;
+    std::string manyFolders;
+    for (int i = 0; i < 2100; ++i) manyFolders += "a/";
+    for (const std::filesystem::path& path : {dir / std::string(300, 'b'), dir / manyFolders}) {
+        for (const char* command : {"compile", "validate"}) {
+            const CliResult run = Run_Cli({command, path.string()});
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_NE(run.err.find("File name too long"), std::string::npos) << run.err;
+            EXPECT_EQ(run.err.find("No project folder"), std::string::npos) << run.err;
+        }
+    }
+}
+
+TEST(CliCompile, RunningOutOfMemoryEndsWithAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "an address space limit and the address sanitiser do not go together";
+#endif
+    TempDir dir;
+    Write_File(dir / "ParGen.xml", "<Par_Gen><TLS_Server_Key>" + std::string(150'000'000, 'k') + "</TLS_Server_Key></Par_Gen>");
+    const CliResult run = Run_Cli_With_Memory_Limit({"compile", dir.path().string()}, 250'000);
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_NE(run.err.find("Out of memory"), std::string::npos) << run.err;
 }
 
 TEST(CliDump, PrintsBothBanksAndRefusesOtherFiles) {
@@ -92,6 +151,33 @@ TEST(CliDump, PrintsBothBanksAndRefusesOtherFiles) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("is neither a bank 1 nor a bank 2 image"), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty());
+}
+
+TEST(CliDump, RefusesFilesNoBankCanBeAtOnce) {
+    TempDir dir;
+    Write_File(dir / "big.bin", std::string(0x80001, '\0'));
+    CliResult run = Run_Cli({"dump", (dir / "big.bin").string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("more than the 524288"), std::string::npos) << run.err;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.bin");
+    for (const char* name : {"fifo", "zero.bin"}) {
+        SCOPED_TRACE(name);
+        run = Run_Cli({"dump", (dir / name).string()});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("not a plain file"), std::string::npos) << run.err;
+    }
+}
+
+// 16,000 certificate entries that all point at one text of 390 KB: the text is shown once.
+TEST(CliDump, OutputStaysASmallMultipleOfTheFile) {
+    const std::filesystem::path crafted = std::filesystem::path(CS_SOURCE_DIR) /
+                                          "fuzz/regressions/bank_dump/many_certificates_one_long_text.bin";
+    const CliResult run = Run_Cli({"dump", crafted.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_LT(run.out.size(), 64u * std::filesystem::file_size(crafted));
+    EXPECT_NE(run.out.find("Known certificate 16000"), std::string::npos);
+    EXPECT_NE(run.out.find("sharing bytes with a text shown above"), std::string::npos);
 }
 
 }  // namespace

@@ -12,5 +12,7 @@ struct CliResult {
 
 // Runs the built cs40518-cli with these arguments and collects its output.
 CliResult Run_Cli(const std::vector<std::string>& args);
+// The same with the program's address space limited to this many kilobytes (ulimit -v).
+CliResult Run_Cli_With_Memory_Limit(const std::vector<std::string>& args, long kilobytes);
 
 }  // namespace cs::test

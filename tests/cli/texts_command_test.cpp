@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "foundation/lang_file.h"
 #include "foundation/text_table.h"
@@ -57,6 +58,19 @@ TEST(TextsCommand, AppliesALanguageFile) {
     const test::CliResult missing = test::Run_Cli({"texts", "--language", (dir / "none.lng").string()});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("none.lng"), std::string::npos);
+}
+
+// A language file that is a FIFO would hang the reader, one that is a device would fill the memory.
+TEST(TextsCommand, LanguageFileThatIsNoPlainFileIsRefusedAtOnce) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "Fifo.lng").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "Zero.lng");
+    for (const char* name : {"Fifo.lng", "Zero.lng"}) {
+        SCOPED_TRACE(name);
+        const test::CliResult run = test::Run_Cli({"texts", "--language", (dir / name).string()});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.empty());
+    }
 }
 
 TEST(Cli, UnknownCommandShowsUsage) {

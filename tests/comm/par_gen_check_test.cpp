@@ -161,6 +161,41 @@ TEST(ControlloDati, DnsComesFirstAndDhcpDoesNotSkipTheAddress) {
     EXPECT_EQ(Result(p), "[607]");
 }
 
+TEST(ControlloDati, OneByteTextsHoldOnlyCharactersTheDeviceCanStore) {
+    const struct {
+        std::string ParGen::*field;
+        const char* name;
+    } fields[] = {
+        {&ParGen::IEC61850_Server_Password, "IEC61850_Server_Password"},
+        {&ParGen::IEC61850_Server_Name_Of_Server, "IEC61850_Server_Name_Of_Server"},
+        {&ParGen::Eth_Conn_Device_Name, "Eth_Conn_Device_Name"},
+        {&ParGen::NTP_Server_URL, "NTP_Server_URL"},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.name);
+        for (const char* text : {"a\u0100", "\u0200", "\U0001F600"}) {
+            ParGen p = Valid();
+            p.*f.field = text;
+            EXPECT_EQ(Controllo_Dati(p)->parts.at(3), Message::Part(std::string(f.name)));
+        }
+        ParGen p = Valid();
+        p.*f.field = "caf\u00E9";
+        EXPECT_EQ(Result(p), "passes");
+    }
+    ParGen p = Valid();
+    p.TLS_Server_Key_Password = "\u0100";  // stored as UTF-8
+    EXPECT_EQ(Result(p), "passes");
+}
+
+TEST(ControlloDati, NumberBeyond32BitsIsNoNumber) {
+    ParGen p = Valid();
+    p.NTP_Poll_Time = "4294967297";  // its low 32 bits would be 1
+    EXPECT_EQ(Result(p), "[1921]");
+    EXPECT_EQ(ParGen_Integer("2147483647"), 2147483647);
+    EXPECT_EQ(ParGen_Integer("-2147483648"), -2147483648LL);
+    EXPECT_EQ(ParGen_Integer("2147483648"), std::nullopt);
+}
+
 TEST(ControlloDati, EnglishMessages) {
     TextTable table;
     table.Load_Default_Texts();

@@ -186,6 +186,21 @@ TEST_F(TFParGenWindow, RefusedOkKeepsTheEditsAndTheFile) {
     EXPECT_EQ(U(Dialogs::lastText()), "Error EtherNet/IP!! Number Byte Output must be between 0 and 496");
 }
 
+// A one-byte text holding a character the device would cut the text at is refused, naming the field.
+TEST_F(TFParGenWindow, OkRefusesACharacterTheDeviceCannotStore) {
+    ParGen saved = New_ParGen();
+    saved.NTP_Poll_Time = "60";
+    Save_File(saved);
+    const std::string before = test::Read_File(state.Files.ParGen);
+    window->FormShow();
+    window->E_IEC61850_Server_Password->setText(QString::fromUtf8("pass\u0100word"));
+    window->Btn_OKClick();
+    EXPECT_EQ(U(Dialogs::lastText()),
+              "The device cannot store the character U+0100 of the field IEC61850_Server_Password");
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(test::Read_File(state.Files.ParGen), before);
+}
+
 TEST_F(TFParGenWindow, FailedWriteIsReportedAndTheWindowKeepsItsEdits) {
     window->FormShow();
     window->E_NTP_Poll_Time->setText(QStringLiteral("60"));

@@ -30,4 +30,26 @@ TEST(TextCodec, FileBytesFollowTheByteOrderMark) {
 }
 
 }  // namespace
+// The device keeps the low byte of each UTF-16 unit of a one-byte text.
+TEST(TextCodec, CharactersAOneByteTextCannotHold) {
+    const struct {
+        std::string text;
+        std::optional<char32_t> first;
+    } cases[] = {
+        {"plain", std::nullopt},
+        {"caf\u00E9 5\u20AC", std::nullopt},  // U+20AC keeps AC: changed, but no end of the text
+        {"a\u0100b", U'\u0100'},
+        {"\u0200", U'\u0200'},
+        {"x\U0001F600", U'\U0001F600'},
+        {"ok\u01FF\u0300", U'\u0300'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(First_Unstorable_One_Byte_Char(c.text), c.first);
+    }
+    EXPECT_EQ(Code_Point_Name(U'\u0100'), "U+0100");
+    EXPECT_EQ(Code_Point_Name(U'\U0001F600'), "U+1F600");
+    EXPECT_EQ(First_Invalid_Utf8("ab\xC3\xA9\xE9"), 4u);
+}
+
 }  // namespace cs

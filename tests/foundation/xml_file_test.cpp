@@ -1,6 +1,7 @@
 #include "foundation/xml_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "foundation/user_error.h"
 #include "support/temp_dir.h"
@@ -39,6 +40,49 @@ TEST(XmlFile, AttributeWithLineBreaksSurvivesARoundTrip) {
     pugi::xml_document back;
     Load_Xml_Text(back, text, "t");
     EXPECT_EQ(Attribute_Text(Root_Node(back).child("row"), "Cert"), value);
+}
+
+// A file saved as Latin-1 by another tool would reach the device with other characters: it is refused
+// with the place of the first bad byte, unless it says which encoding it uses.
+TEST(XmlFile, BytesThatAreNotUtf8AreAnIllFormedFile) {
+    pugi::xml_document doc;
+    try {
+        Load_Xml_Text(doc, "<Par_Gen>\n<Eth_Conn_Device_Name>h\xE9st</Eth_Conn_Device_Name></Par_Gen>", "ParGen.xml");
+        ADD_FAILURE() << "accepted";
+    } catch (const UserError& error) {
+        EXPECT_EQ(std::string(error.what()), "ParGen.xml: not valid UTF-8 text (line 2, byte 0xE9 at offset 33)");
+    }
+    const struct {
+        const char* what;
+        std::string xml;
+        const char* text;
+    } accepted[] = {
+        {"UTF-8", "<a><b>h\xC3\xA9st</b></a>", "h\xC3\xA9st"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF<a><b>h\xC3\xA9st</b></a>", "h\xC3\xA9st"},
+        {"declared Latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a><b>h\xE9st</b></a>", "h\xC3\xA9st"},
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_THROW(Load_Xml_Text(doc, c.xml, "t"));
+        EXPECT_EQ(std::string(doc.first_element_by_path("/a/b").text().get()), c.text);
+    }
+    EXPECT_THROW(Load_Xml_Text(doc, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>h\xE9st</a>", "t"), UserError);
+}
+
+TEST(XmlFile, FifoOrDeviceIsRefusedAtOnce) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "ParGen.xml").c_str(), 0600), 0);  // would wait for a writer for ever
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.xml");  // would fill the memory
+    for (const char* name : {"ParGen.xml", "zero.xml"}) {
+        SCOPED_TRACE(name);
+        pugi::xml_document doc;
+        try {
+            Load_Xml_File(doc, dir / name);
+            ADD_FAILURE() << "accepted";
+        } catch (const UserError& error) {
+            EXPECT_NE(std::string(error.what()).find("not a plain file"), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST(XmlFile, IllFormedFileNamesFileReasonAndLine) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "foundation/atomic_file.h"
 #include "foundation/user_error.h"
@@ -155,6 +158,75 @@ TEST(Banks, RefusedCompileLeavesThePreviousBankFiles) {
     project.ParGen(El("TLS_Server_Root_Certificate", std::string(600000, 'r')));
     EXPECT_THROW(Update_Banks(project), BankCapacityError);
     EXPECT_EQ(Read_File(Bank2_File(project.dir.path())), bank2);
+}
+
+// Both bank files as they stand.
+std::pair<std::string, std::string> Bank_Pair(const ImageProject& project) {
+    return {Read_File(Bank1_File(project.dir.path())), Read_File(Bank2_File(project.dir.path()))};
+}
+
+// A save that fails or is killed while bank 2 is written leaves the old pair, never a new bank 1 beside
+// an old bank 2 (bank 1 would point at an NTP name bank 2 does not hold).
+TEST(Banks, BothBankFilesChangeTogetherOrNotAtAll) {
+    enum class Fault { DiskFullInBank2, Bank2WriteProtected, KilledInBank2 };
+    for (const Fault fault : {Fault::DiskFullInBank2, Fault::Bank2WriteProtected, Fault::KilledInBank2}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        ImageProject project;
+        Update_Banks(project);
+        const auto before = Bank_Pair(project);
+        project.ParGen(El("NTP_Server_URL", "pool.ntp.org") + El("NTP_Poll_Time", "60") +
+                       El("TLS_Server_Key", std::string(4000, 'k')));
+        const CompiledBanks banks = project.Compile();
+        ASSERT_GT(banks.bank2.size(), 3000u);
+        const long long limit = 3000;  // bank 1 (2048 bytes) fits, bank 2 does not
+        switch (fault) {
+        case Fault::DiskFullInBank2:
+            Set_Write_Limit_For_Tests(limit);
+            EXPECT_THROW(Save_Banks(banks, project.dir.path()), UserError);
+            Set_Write_Limit_For_Tests(-1);
+            break;
+        case Fault::Bank2WriteProtected:
+            std::filesystem::permissions(Bank2_File(project.dir.path()), std::filesystem::perms::owner_read);
+            EXPECT_THROW(Save_Banks(banks, project.dir.path()), UserError);
+            std::filesystem::permissions(Bank2_File(project.dir.path()), std::filesystem::perms::owner_all);
+            break;
+        case Fault::KilledInBank2: {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                Set_Write_Limit_For_Tests(limit);
+                Set_Kill_At_Write_Limit_For_Tests(true);
+                try {
+                    Save_Banks(banks, project.dir.path());
+                } catch (...) {
+                }
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status));
+            break;
+        }
+        }
+        EXPECT_EQ(Bank_Pair(project), before);
+        Save_Banks(banks, project.dir.path());
+        EXPECT_EQ(Bank_Pair(project),
+                  std::make_pair(std::string(banks.bank1.begin(), banks.bank1.end()),
+                                 std::string(banks.bank2.begin(), banks.bank2.end())));
+    }
+}
+
+TEST(Banks, NextSaveRemovesTemporaryBankFilesOfAKilledCompile) {
+    ImageProject project;
+    Update_Banks(project);
+    const std::filesystem::path bin = project.dir / "bin";
+    for (const char* name : {"bank1.bin.aB3xY9", "bank2.bin.Q0w1E2"}) Write_File(bin / name, "left over");
+    for (const char* name : {"bank1.bin.old", "bank2.bin.copy-1", "notes.txt"}) Write_File(bin / name, "mine");
+    Update_Banks(project);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(bin)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"bank1.bin", "bank2.bin", "bank1.bin.old", "bank2.bin.copy-1",
+                                             "notes.txt"}));
 }
 
 TEST(Banks, BankFilesLieInTheProjectsBinFolder) {

@@ -103,13 +103,21 @@ TEST(IEC61850Block, KnownCertificateTableOnlyWhileTlsAndTheRestrictionAreBothOne
     }
 }
 
-TEST(IEC61850Block, TlsEnableIsWrittenAsRead) {
-    ImageProject project;
-    project.ParGen(Tls("2", "1"));
-    project.Known_Certs(Cert_Row("Y", "A"));
-    const Bytes block = Block_Of(project.Compile());
-    EXPECT_EQ(Span(block, 2, 4), Hex("02 00 00 00"));
-    EXPECT_EQ(get_u32(block, 34), 0u);
+// On exactly when the window shows the box ticked: the number 1, read within 32 bits.
+TEST(IEC61850Block, TlsEnableIsOnOnlyForTheNumberOne) {
+    const struct {
+        const char* text;
+        const char* bytes;
+    } cases[] = {{"1", "01 00 00 00"}, {"01", "01 00 00 00"}, {"2", "00 00 00 00"}, {"4294967297", "00 00 00 00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ImageProject project;
+        project.ParGen(Tls(c.text, c.text));
+        project.Known_Certs(Cert_Row("Y", "A"));
+        const Bytes block = Block_Of(project.Compile());
+        EXPECT_EQ(Span(block, 2, 4), Hex(c.bytes));
+        EXPECT_EQ(get_u32(block, 34), std::string(c.bytes) == "01 00 00 00" ? 1u : 0u);
+    }
 }
 
 TEST(IEC61850Block, KeyIsInThePoolEvenWithTlsOff) {

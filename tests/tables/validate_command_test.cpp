@@ -52,6 +52,49 @@ TEST_F(ValidateVariables, ReportsTheFirstFailureAsTheWindowWould) {
     EXPECT_EQ(Validate().exitCode, 0);
 }
 
+// Every row the compiler would send is looked at: a row beyond the table's 50 is an error.
+TEST_F(ValidateVariables, RowsBeyondTheTableAreAnError) {
+    std::string rows;
+    for (int i = 0; i < 50; ++i) rows += kGoodRow;
+    Write_Variables(rows);
+    EXPECT_EQ(Validate().exitCode, 0);
+    Write_Variables(rows + "<row Enable=\"Y\" Name=\"x\" Length=\"2\" Position=\"99999\"/>");
+    const test::CliResult result = Validate();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "Too many rows in IEC61850_Variables.xml: the table holds at most 50 rows\n");
+}
+
+TEST_F(ValidateVariables, VariableNameTheDeviceCannotStoreIsRefused) {
+    Write_Variables("<row Enable=\"Y\" Name=\"a\u0100\" Type=\"Int\" Length=\"2\" Position=\"1\" Conversion=\"None\" MultiplicationFactor=\"None\"/>");
+    const test::CliResult result = Validate();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "Error row 1: The device cannot store the character U+0100 of the field Name\n");
+}
+
+// The certificate table is read as the compiler reads it: ill-formed or too long, validate says so.
+TEST_F(ValidateVariables, KnownCertificateTableIsReadToo) {
+    const auto write = [this](const std::string& body) { test::Write_File(project / "TLS_Known_Cert.xml", body); };
+    write("<TLS_Server_Known_Cert><row Enable=\"Y\" Certificate=\"A\"></TLS_Server_Known_Cert>");
+    test::CliResult result = Validate();
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("TLS_Known_Cert.xml"), std::string::npos) << result.err;
+
+    std::string rows;
+    for (int i = 0; i < 11; ++i) rows += "<row Enable=\"Y\" Certificate=\"C\"/>";
+    write("<TLS_Server_Known_Cert>" + rows + "</TLS_Server_Known_Cert>");
+    result = Validate();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "Too many rows in TLS_Known_Cert.xml: the table holds at most 10 rows\n");
+}
+
+TEST_F(ValidateVariables, LatinOneFileIsIllFormedWithItsPlace) {
+    test::Write_File(project / "ParGen.xml", "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time>\n"
+                                             "<Eth_Conn_Device_Name>h\xE9st</Eth_Conn_Device_Name></Par_Gen>");
+    const test::CliResult result = Validate();
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("ParGen.xml: not valid UTF-8 text (line 2, byte 0xE9"), std::string::npos) << result.err;
+}
+
 TEST_F(ValidateVariables, IllFormedTableExitsWith2) {
     test::Write_File(project / "IEC61850_Variables.xml", "<IEC61850_Variables><row Name=\"a\">");
     const test::CliResult result = Validate();

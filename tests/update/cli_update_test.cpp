@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "comm/par_gen.h"
 #include "image/banks.h"
 #include "run_cli.h"
 #include "stand_in_updater.h"
@@ -26,6 +27,9 @@ protected:
         state.Project_Name = "Plant 1";
         state.Project_Path = state.Projects_Path / "Plant 1";
         std::filesystem::create_directories(state.Project_Path);
+        ParGen parGen = New_ParGen();
+        parGen.NTP_Poll_Time = "60";
+        Save_ParGen(parGen, state.Project_Path / "ParGen.xml");
     }
     CliResult Update(std::vector<std::string> args) {
         args.insert(args.begin(), {"--prog-dir", prog.path().string(), "update", state.Project_Path.string()});
@@ -86,6 +90,11 @@ TEST_F(CliUpdate, WrongArgumentsAreRefusedBeforeAnythingIsWritten) {
         {"--ip", "127.0.0.256"},
         {"--ip", "+127.0.0.1"},
         {"--ip", "127.0.0.1", "--unknown"},
+        {"--ip", "0.0.0.0"},  // the local host would answer for it
+        {"--ip", "0.1.2.3"},
+        {"--ip", "255.255.255.255"},
+        {"--ip", "224.0.0.1"},
+        {"--ip", "0x7f.0.0.1"},
     };
     for (const auto& args : cases) {
         std::vector<std::string> all = args;
@@ -101,7 +110,54 @@ TEST_F(CliUpdate, WrongArgumentsAreRefusedBeforeAnythingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(Bank1_File(state.Project_Path)));
 }
 
+TEST_F(CliUpdate, AddressIsReadAsDecimalNumbersAndWrittenWithoutLeadingZeros) {
+    const CliResult run = Update({"--ip", "010.010.010.010", "--dry-run"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(Read_File(Script()).find("<IP_Address_Dev>10.10.10.10</IP_Address_Dev>"), std::string::npos);
+}
+
+TEST_F(CliUpdate, ProjectWithNoneOfItsFilesNeedsDefaultsToBeSent) {
+    std::filesystem::remove(state.Project_Path / "ParGen.xml");
+    const CliResult refused = Update({"--ip", "127.0.0.1", "--dry-run"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("--defaults"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(Bank1_File(state.Project_Path)));
+    const CliResult accepted = Update({"--ip", "127.0.0.1", "--dry-run", "--defaults"});
+    EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
+    EXPECT_TRUE(std::filesystem::exists(Bank1_File(state.Project_Path)));
+}
+
+TEST_F(CliUpdate, ProjectThatFailsTheChecksIsNotCompiled) {
+    test::Write_File(state.Project_Path / "ParGen.xml", "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time>"
+                                                        "<IEC61850_Server_Port>10000</IEC61850_Server_Port></Par_Gen>");
+    const CliResult run = Update({"--ip", "127.0.0.1", "--dry-run"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Port must be between 0 and 65535"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(Bank1_File(state.Project_Path)));
+    EXPECT_FALSE(std::filesystem::exists(Script()));
+}
+
+TEST_F(CliUpdate, ProjectFolderTheScriptCannotNameIsRefusedBeforeAnythingIsWritten) {
+    const std::filesystem::path odd = state.Projects_Path / "line\nbreak";
+    std::filesystem::create_directories(odd);
+    test::Write_File(odd / "ParGen.xml", Read_File(state.Project_Path / "ParGen.xml"));
+    const CliResult run =
+        Run_Cli({"--prog-dir", prog.path().string(), "update", odd.string(), "--ip", "127.0.0.1", "--dry-run"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("line\\x0Abreak"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(odd / "bin"));
+    EXPECT_FALSE(std::filesystem::exists(Script()));
+}
+
 const char* kNotPermitted = "is not permitted";
+
+TEST_F(CliUpdate, UpdaterEndingWithAnErrorFailsTheUpdate) {
+    test::Install_Failing_Updater(prog.path(), 4);
+    const CliResult run = Update({"--ip", "127.0.0.1"});
+    if (run.err.find(kNotPermitted) != std::string::npos) GTEST_SKIP() << "ICMP not permitted here";
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("The update program has ended with exit code 4"), std::string::npos) << run.err;
+}
 
 TEST_F(CliUpdate, UpdateOfLoopbackRunsTheUpdaterAndEndsWithSuccess) {
     test::Install_Recording_Updater(prog.path());

@@ -22,6 +22,14 @@ inline std::filesystem::path Install_Recording_Updater(const std::filesystem::pa
     return updater;
 }
 
+// Ends at once with this exit code.
+inline std::filesystem::path Install_Failing_Updater(const std::filesystem::path& progFolder, int exitCode) {
+    const std::filesystem::path updater = Updater_Program_Path(progFolder);
+    Write_File(updater, "#!/bin/sh\nexit " + std::to_string(exitCode) + "\n");
+    std::filesystem::permissions(updater, std::filesystem::perms::owner_all);
+    return updater;
+}
+
 // Writes its process id and then keeps running for half a minute.
 inline std::filesystem::path Install_Hanging_Updater(const std::filesystem::path& progFolder) {
     const std::filesystem::path updater = Updater_Program_Path(progFolder);

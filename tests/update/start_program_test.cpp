@@ -23,6 +23,23 @@ TEST(StartProgram, UpdaterRunsInTheProgramFolderWithoutParametersAndFindsTheScri
     EXPECT_FALSE(Start_Failure_Message(result, updater));
 }
 
+TEST(StartProgram, UpdaterOutcomeTellsTheExitCodeWhenItIsNotZero) {
+    TextTable table;
+    table.Load_Default_Texts();
+    const struct {
+        int code;
+        const char* told;
+    } cases[] = {{0, "The update program has ended"}, {3, "The update program has ended with exit code 3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        TempDir prog;
+        const StartResult result = Start_Program(test::Install_Failing_Updater(prog.path(), c.code));
+        EXPECT_EQ(result.kind, StartResult::Kind::Ended);
+        EXPECT_EQ(result.exitCode, c.code);
+        EXPECT_EQ(Updater_Ended_Message(result).Render(table), c.told);
+    }
+}
+
 TEST(StartProgram, UpdaterThatOutlivesTheWaitIsLeftRunning) {
     TempDir prog;
     const std::filesystem::path updater = test::Install_Hanging_Updater(prog.path());

@@ -49,6 +49,7 @@ TEST(Step5, UpdateDeviceFromTheMainWindow) {
         boot.Btn_UpdateClick();
         boot.reject();
     });
+    Dialogs::setNextAnswer(Dialogs::Answer::Yes);  // send the defaults of a project never saved
     window->Update_Device();
 
     EXPECT_EQ(shownFields, (QStringList{"192", "168", "2", "205"}));
@@ -56,9 +57,10 @@ TEST(Step5, UpdateDeviceFromTheMainWindow) {
     EXPECT_EQ(boot.Form_Type, 1);
     EXPECT_TRUE(std::filesystem::exists(Bank1_File(state.Project_Path)));
     EXPECT_TRUE(std::filesystem::exists(Bank2_File(state.Project_Path)));
-    if (Dialogs::shownTexts() == QStringList{Text(state, kTextEchoNotPermitted)})
+    const QString question = Text(state, 1060);
+    if (Dialogs::shownTexts() == QStringList{question, Text(state, kTextEchoNotPermitted)})
         GTEST_SKIP() << "ICMP not permitted here";
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << Dialogs::lastText().toStdString();
+    EXPECT_EQ(Dialogs::shownTexts(), (QStringList{question, "The update program has ended"}));
     EXPECT_EQ(Read_File(prog / "script_found.xml"), Read_File(prog / "Ethernet_Update.xml"));
     EXPECT_NE(Read_File(prog / "Ethernet_Update.xml").find("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>"),
               std::string::npos);
@@ -67,6 +69,74 @@ TEST(Step5, UpdateDeviceFromTheMainWindow) {
     window->show();
     window->close();
     EXPECT_NE(Read_File(prog / "Montavor.xml").find("<ipaddress>127.0.0.1</ipaddress>"), std::string::npos);
+}
+
+// A project the update window may not be offered for: nothing is compiled and the window stays closed.
+class Step5Refusal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dialogs::clear();
+        window = std::make_unique<TFMontavoreFirmWare>(state, prog.path());
+        state.Project_Name = "Plant";
+        state.Project_Path = state.Projects_Path / "Plant";
+        std::filesystem::create_directories(state.Project_Path);
+        window->Set_Files();
+        // Any showing of the update window is noted and closed at once.
+        TFBoot& boot = window->Windows().Boot();
+        boot.Set_Echo_Facility(std::make_unique<IcmpEchoClient>(Literal_Resolver()));
+        QObject::connect(&boot, &QDialog::finished, [this] { ++bootShown; });
+        QTimer::singleShot(0, &boot, [&boot] { boot.reject(); });
+    }
+    void TearDown() override { Dialogs::clear(); }
+    bool Banks_Written() const { return std::filesystem::exists(state.Project_Path / "bin" / "bank1.bin"); }
+
+    TempDir prog;
+    SharedState state;
+    std::unique_ptr<TFMontavoreFirmWare> window;
+    int bootShown = 0;
+};
+
+TEST_F(Step5Refusal, DefaultsOfAProjectNeverSavedAreSentOnlyWhenTheUserSaysSo) {
+    Dialogs::setNextAnswer(Dialogs::Answer::No);
+    window->Update_Device();
+    EXPECT_EQ(Dialogs::shownTexts(), QStringList{Text(state, 1060)});
+    EXPECT_FALSE(Banks_Written());
+    EXPECT_EQ(bootShown, 0);
+}
+
+TEST_F(Step5Refusal, HandEditedValueThatFailsTheChecksIsRefusedWithItsMessage) {
+    test::Write_File(state.Files.ParGen, "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time>"
+                                         "<IEC61850_Server_Name_Of_Server>gate\u0100way</IEC61850_Server_Name_Of_Server>"
+                                         "</Par_Gen>");
+    window->Update_Device();
+    EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The device cannot store the character U+0100 of the field "
+                                                 "IEC61850_Server_Name_Of_Server"});
+    EXPECT_FALSE(Banks_Written());
+    EXPECT_EQ(bootShown, 0);
+}
+
+TEST_F(Step5Refusal, ProjectFolderTheScriptCannotNameIsRefusedBeforeAnythingIsWritten) {
+    state.Project_Path = state.Projects_Path / "tab\there";
+    std::filesystem::create_directories(state.Project_Path);
+    window->Set_Files();
+    test::Write_File(state.Files.ParGen, "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time></Par_Gen>");
+    window->Update_Device();
+    ASSERT_EQ(Dialogs::shownTexts().size(), 1);
+    EXPECT_TRUE(Dialogs::lastText().contains("tab\\x09here")) << Dialogs::lastText().toStdString();
+    EXPECT_FALSE(Banks_Written());
+    EXPECT_EQ(bootShown, 0);
+}
+
+TEST_F(Step5Refusal, VariableRowBeyondTheTableIsRefused) {
+    test::Write_File(state.Files.ParGen, "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time></Par_Gen>");
+    std::string rows;
+    for (int i = 1; i <= 51; ++i)
+        rows += "<row Enable=\"N\" Name=\"V" + std::to_string(i) + "\" Position=\"" + std::to_string(i) + "\"/>";
+    test::Write_File(state.Files.IEC61850_Variables, "<IEC61850_Variables>" + rows + "</IEC61850_Variables>");
+    window->Update_Device();
+    EXPECT_EQ(Dialogs::shownTexts(),
+              QStringList{"Too many rows in IEC61850_Variables.xml: the table holds at most 50 rows"});
+    EXPECT_FALSE(Banks_Written());
 }
 
 }  // namespace

@@ -242,8 +242,9 @@ TEST_F(TFBootTest, SuccessfulUpdateStoresTheChoicesWritesTheScriptAndRunsTheUpda
 
     EXPECT_EQ(echo.hosts, (std::vector<std::string>{"127.0.0.1", "127.0.0.1"}));
     EXPECT_EQ(boot->ping_res, 1);
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << Dialogs::lastText().toStdString();
+    EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The update program has ended"});
     EXPECT_TRUE(boot->isVisible());
+    EXPECT_EQ(boot->Btn_Cancel->text(), "Close");
     EXPECT_EQ(state.Device_IP, "127.0.0.1");
     EXPECT_EQ(state.Update_Option_Index, 2);
     EXPECT_FALSE(state.Update_Read_Back);
@@ -266,6 +267,59 @@ TEST_F(TFBootTest, SuccessfulUpdateStoresTheChoicesWritesTheScriptAndRunsTheUpda
     EXPECT_EQ(Fields(), (QStringList{"127", "0", "0", "1"}));
     EXPECT_EQ(boot->CB_Update_Options->currentIndex(), 2);
     EXPECT_FALSE(boot->CB_Update_Option_Read_Back->isChecked());
+}
+
+// What the echo test asks for, what the script names and what is remembered is one reading of the fields.
+TEST_F(TFBootTest, AddressWithLeadingZerosIsTheDecimalAddressEverywhere) {
+    test::Install_Recording_Updater(prog.path());
+    FakeEcho& echo = Show_For_Update({test::Reply()});
+    boot->E_IP1->setText("010");
+    boot->E_IP2->setText("010");
+    boot->E_IP3->setText("00");
+    boot->E_IP4->setText("010");
+    boot->Btn_UpdateClick();
+    EXPECT_EQ(echo.hosts, (std::vector<std::string>{"10.10.0.10", "10.10.0.10"}));
+    EXPECT_EQ(Fields(), (QStringList{"10", "10", "0", "10"}));
+    EXPECT_EQ(state.Device_IP, "10.10.0.10");
+    EXPECT_NE(Read_File(prog / "Ethernet_Update.xml").find("<IP_Address_Dev>10.10.0.10</IP_Address_Dev>"),
+              std::string::npos);
+}
+
+TEST_F(TFBootTest, AddressThatIsNoSingleDeviceIsRefusedBeforeAnyTest) {
+    const struct {
+        QStringList fields;
+        const char* told;
+    } cases[] = {
+        {{"0", "0", "0", "0"}, "0.0.0.0 is not the address of one device"},
+        {{"255", "255", "255", "255"}, "255.255.255.255 is not the address of one device"},
+        {{"224", "0", "0", "251"}, "224.0.0.251 is not the address of one device"},
+        {{"192", "168", "0", "x"}, "each of the four parts must be a number from 0 to 255"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        Dialogs::clear();
+        FakeEcho& echo = Show_For_Update({test::Reply()});
+        state.Device_IP = "remembered";
+        QLineEdit* fields[] = {boot->E_IP1, boot->E_IP2, boot->E_IP3, boot->E_IP4};
+        for (int i = 0; i < 4; ++i) fields[i]->setText(c.fields[i]);
+        boot->Btn_UpdateClick();
+        EXPECT_TRUE(echo.hosts.empty());
+        ASSERT_EQ(Dialogs::shownTexts().size(), 1);
+        EXPECT_TRUE(Dialogs::lastText().startsWith("Error!!! Check the Ip Address: ")) << Dialogs::lastText().toStdString();
+        EXPECT_TRUE(Dialogs::lastText().contains(c.told)) << Dialogs::lastText().toStdString();
+        EXPECT_EQ(state.Device_IP, "remembered");
+        EXPECT_FALSE(std::filesystem::exists(prog / "Ethernet_Update.xml"));
+    }
+}
+
+TEST_F(TFBootTest, UpdaterEndingWithAnErrorIsToldWithItsExitCode) {
+    test::Install_Failing_Updater(prog.path(), 7);
+    Show_For_Update({test::Reply()});
+    EXPECT_EQ(boot->Btn_Cancel->text(), "Cancel");
+    boot->Btn_UpdateClick();
+    EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The update program has ended with exit code 7"});
+    EXPECT_EQ(boot->Btn_Cancel->text(), "Close");
+    EXPECT_TRUE(boot->isVisible());
 }
 
 struct FailureCase {
@@ -360,7 +414,7 @@ TEST_F(TFBootTest, UpdateOfLoopbackWithTheRealEchoFacility) {
     boot->Btn_UpdateClick();
     if (Dialogs::shownTexts() == QStringList{Text(state, kTextEchoNotPermitted)})
         GTEST_SKIP() << "ICMP not permitted here";
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << Dialogs::lastText().toStdString();
+    EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The update program has ended"});
     EXPECT_EQ(boot->ping_res, 1);
     EXPECT_EQ(Read_File(prog / "script_found.xml"), Read_File(prog / "Ethernet_Update.xml"));
 }

@@ -78,11 +78,34 @@ TEST_F(UpdateScript, ConfigurationOnly) {
     EXPECT_EQ(Written(), kHead + Bank(1, "1") + Bank(2, "1") + kTail);
 }
 
-TEST_F(UpdateScript, AddressIsWrittenAsTyped) {
-    choices.ipFields = {"010", "1", " 2", "3"};
+// A part typed 010 is ten, as the echo test reads it: the updater must get the same address.
+TEST_F(UpdateScript, AddressIsWrittenAsTheDecimalNumbersItWasReadAs) {
+    choices.ipFields = {"010", "1", " 2", "003"};
     pugi::xml_document doc;
     Build_Update_Script(doc, state, choices);
-    EXPECT_EQ(Child_Text(Root_Node(doc), "IP_Address_Dev"), "010.1. 2.3");
+    EXPECT_EQ(Child_Text(Root_Node(doc), "IP_Address_Dev"), "10.1.2.3");
+}
+
+TEST_F(UpdateScript, FolderPathTheScriptCannotNameIsRefused) {
+    EXPECT_EQ(Script_Path_Failure(state), std::nullopt);
+    const struct {
+        const char* what;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"line feed", "/p/a\nb", "/p/a\\x0Ab"},
+        {"escape", "/p/a\x1B", "/p/a\\x1B"},
+        {"Latin-1 byte", "/p/h\xE9st", "/p/h\\xE9st"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedState bad = state;
+        bad.Project_Path = c.path;
+        EXPECT_EQ(Script_Path_Failure(bad), (Message{1061, c.shown}));
+    }
+    SharedState accented = state;
+    accented.Project_Path = "/p/h\u00E9st";
+    EXPECT_EQ(Script_Path_Failure(accented), std::nullopt);
 }
 
 TEST_F(UpdateScript, ReplacesAnEarlierScriptCompletely) {

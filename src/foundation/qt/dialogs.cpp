@@ -18,16 +18,21 @@ Script& script() {
     return instance;
 }
 
-}  // namespace
-
-void Show_Error(QWidget* parent, const QString& text) {
+// A box with an OK button; recorded instead when scripted.
+void Show_Box(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
     if (script().active) {
         script().shown << text;
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString(), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, QString(), text, QMessageBox::Ok, parent);
     box.exec();
 }
+
+}  // namespace
+
+void Show_Error(QWidget* parent, const QString& text) { Show_Box(QMessageBox::Critical, parent, text); }
+
+void Show_Information(QWidget* parent, const QString& text) { Show_Box(QMessageBox::Information, parent, text); }
 
 bool Ask(QWidget* parent, const QString& text) {
     if (script().active) {

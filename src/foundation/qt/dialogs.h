@@ -11,6 +11,8 @@ namespace cs::Dialogs {
 enum class Answer { Yes, No };
 
 void Show_Error(QWidget* parent, const QString& text);
+// A report with the information symbol and an OK button.
+void Show_Information(QWidget* parent, const QString& text);
 // True when the user answered Yes.
 bool Ask(QWidget* parent, const QString& text);
 
