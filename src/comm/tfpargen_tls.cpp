@@ -82,6 +82,14 @@ void TlsServerRows::Set_Lang() {
     }
     Btn_New_Key->setText(Text(state_, kNewKeyCaption));
     Btn_New_Key->setToolTip(Text(state_, kNewKeyHint));
+    // Each load button as wide as its caption, its summary taking the rest of the row.
+    for (const auto& [button, info] : {std::pair{Btn_Load_Key, L_Key_Info}, std::pair{Btn_Load_Server_Cert, L_Server_Cert_Info},
+                                       std::pair{Btn_Load_Root_Cert, L_Root_Cert_Info}}) {
+        const int width = std::min(kLoadButtonWidth, button->sizeHint().width());
+        button->resize(width, button->height());
+        const int left = kLabelX + width + 8;
+        info->setGeometry(left, info->y(), kFieldX + kFieldWidth - left, info->height());
+    }
     Refresh();
 }
 

@@ -80,11 +80,12 @@ void TlsPrompts::Reset() { Current() = Own_Prompts(); }
 
 void Show_Summary(QLabel* label, const QString& summary, const QString& details,
                   const std::vector<tls::Finding>& findings, const SharedState& state) {
+    // The first finding leads, so that a cut line still says what is wrong.
     QString line = summary;
     QString tip = details;
     for (const tls::Finding& finding : findings) {
         const QString text = Q(finding.text.Render(state.Text_Table));
-        if (&finding == &findings.front()) line += (line.isEmpty() ? QString() : QStringLiteral(" — ")) + text;
+        if (&finding == &findings.front()) line = text + (line.isEmpty() ? QString() : QStringLiteral(" — ") + line);
         tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + Q(tls::Finding_Line(finding, state.Text_Table));
     }
     const std::optional<tls::Severity> worst = tls::Worst(findings);

@@ -37,8 +37,8 @@ struct TlsPrompts {
 inline constexpr const char* kErrorColour = "#c00000";
 inline constexpr const char* kWarningColour = "#9a5b00";
 
-// Shows a field's one-line summary in the label, coloured by its worst finding, cut to the label's
-// width; the tooltip holds every detail and finding in full.
+// Shows a field's one-line summary in the label, after its first finding and coloured by the worst,
+// cut to the label's width; the tooltip holds every detail and finding in full.
 void Show_Summary(QLabel* label, const QString& summary, const QString& details,
                   const std::vector<tls::Finding>& findings, const SharedState& state);
 

@@ -18,6 +18,8 @@
 #include "comm/tls_material_ui.h"
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/qt_text.h"
+#include "comm/category_panel.h"
+#include "support/framed_shot.h"
 #include "support/temp_dir.h"
 #include "support/tls_material.h"
 
@@ -66,8 +68,8 @@ protected:
 TEST_F(TlsPanel, SummariesFollowWhatIsPastedAndTyped) {
     const Material& m = Shared_Material();
     Paste(window->E_TLS_Server_Key, With_Crlf(Key_Pem(m.serverKey.get(), "Grüße")));
-    EXPECT_EQ(Full(rows->L_Key_Info), "Key locked · encrypted · the key password does not open it — "
-                                      "The key does not open with the key password");
+    EXPECT_EQ(Full(rows->L_Key_Info), "The key does not open with the key password — "
+                                      "Key locked · encrypted · the key password does not open it");
     EXPECT_EQ(Severity_Of(rows->L_Key_Info), "error");
 
     window->E_TLS_Server_Key_Pass->setFocus();
@@ -247,6 +249,52 @@ TEST_F(TlsPanel, CreateKeyAndRequest) {
     rows->Btn_New_Key->click();
     EXPECT_EQ(Full(rows->L_Key_Info), "RSA 2048 · encrypted · the key password opens it");
     EXPECT_TRUE(std::filesystem::exists(dir / "south.csr"));
+}
+
+// The TLS panel with a key, a certificate that expires soon and its root; on a real X server the key
+// password is typed through the X server itself.
+TEST_F(TlsPanel, Screenshot) {
+    const QByteArray folder = qgetenv("CS_SCREENSHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
+    const Material& m = Shared_Material();
+    const X509Ptr soon = Make_Certificate({.subject = "O=Plant North,CN=gw40518-north", .key = m.serverKey.get(),
+                                           .signer = m.rootKey.get(), .issuer = m.root.get(), .validFromDays = -345,
+                                           .validToDays = 20, .serial = 40});
+    const std::string password = "Nord-2026!";
+    window.reset();
+    ParGen shown = New_ParGen();
+    shown.Eth_Conn_Device_Name = "gw40518-north";
+    shown.TLS_Server_Enable = true;
+    shown.TLS_Server_Enable_Known_Cert = true;
+    shown.TLS_Server_Key = Key_Pem(m.serverKey.get(), password);
+    shown.TLS_Server_Server_Certificate = Pem(soon.get());
+    shown.TLS_Server_Root_Certificate = Pem(m.root.get());
+    shown.NTP_Server_URL = "pool.ntp.org";
+    shown.NTP_Poll_Time = "3600";
+    Save_ParGen(shown, state.Files.ParGen);
+    window = std::make_unique<TFParGen>(state);
+    rows = window->TLS_Rows;
+    window->show();
+    window->CP_Ethernet_Connection->setCollapsed(true);
+    window->CP_IEC61850_Server->setCollapsed(true);
+    Settle(200);
+    EXPECT_EQ(Severity_Of(rows->L_Key_Info), "error");  // no password yet
+
+    window->E_TLS_Server_Key_Pass->setFocus();
+    if (On_Real_Display() && std::system("command -v xdotool >/dev/null") == 0) {
+        Settle(300);
+        const std::string id = std::to_string(window->winId());
+        ASSERT_EQ(std::system(("xdotool windowactivate --sync " + id + " && xdotool type --delay 40 '" + password + "'").c_str()), 0);
+        for (int i = 0; i < 50 && window->E_TLS_Server_Key_Pass->text() != Q(password); ++i) Settle(100);
+    } else {
+        Type(window->E_TLS_Server_Key_Pass, Q(password));
+    }
+    EXPECT_EQ(U(window->E_TLS_Server_Key_Pass->text()), password);
+    EXPECT_EQ(Full(rows->L_Key_Info), "RSA 2048 · encrypted · the key password opens it");
+    EXPECT_EQ(Severity_Of(rows->L_Server_Cert_Info), "warning");
+    EXPECT_EQ(Severity_Of(rows->L_Root_Cert_Info), "");
+    window->E_TLS_Server_Key_Pass->clearFocus();
+    ASSERT_TRUE(Save_Framed_Shot(window.get(), QString::fromUtf8(folder) + "/tfpargen_tls.png"));
 }
 
 }  // namespace
