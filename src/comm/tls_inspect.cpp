@@ -63,14 +63,7 @@ std::string Key_Type(EVP_PKEY* key, int* rsaBits) {
     return name && id != NID_undef ? std::string(name) : std::string(EVP_PKEY_get0_type_name(key) ? EVP_PKEY_get0_type_name(key) : "?");
 }
 
-std::string Public_Der(EVP_PKEY* key) {
-    unsigned char* der = nullptr;
-    const int length = i2d_PUBKEY(key, &der);
-    if (length <= 0) return {};
-    std::string bytes(reinterpret_cast<const char*>(der), static_cast<size_t>(length));
-    OPENSSL_free(der);
-    return bytes;
-}
+std::string Public_Der(EVP_PKEY* key) { return To_Der(key, i2d_PUBKEY); }
 
 std::string Certificate_Pem(X509* certificate) {
     const Bio bio(BIO_new(BIO_s_mem()));
@@ -117,15 +110,6 @@ std::string Hex(const unsigned char* bytes, unsigned int length) {
     return hex;
 }
 
-std::string Der_Of(X509* certificate) {
-    unsigned char* der = nullptr;
-    const int length = i2d_X509(certificate, &der);
-    if (length <= 0) return {};
-    std::string bytes(reinterpret_cast<const char*>(der), static_cast<size_t>(length));
-    OPENSSL_free(der);
-    return bytes;
-}
-
 X509Ptr From_Der(const std::string& der) {
     const auto* data = reinterpret_cast<const unsigned char*>(der.data());
     return X509Ptr(d2i_X509(nullptr, &data, static_cast<long>(der.size())));
@@ -155,7 +139,7 @@ Certificate Describe(X509* x509) {
     unsigned int length = 0;
     if (X509_digest(x509, EVP_sha256(), fingerprint.data(), &length) == 1) c.sha256 = Hex(fingerprint.data(), length);
     c.isCa = X509_check_ca(x509) != 0;
-    c.der = Der_Of(x509);
+    c.der = To_Der(x509, i2d_X509);
     return c;
 }
 

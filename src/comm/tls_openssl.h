@@ -51,6 +51,17 @@ inline std::string Without_Carriage_Returns(std::string_view text) {
     return clean;
 }
 
+// The DER bytes an i2d_ function writes for the object; empty when it fails.
+template <class T, class I2d>
+std::string To_Der(T* object, I2d i2d) {
+    unsigned char* der = nullptr;
+    const int length = i2d(object, &der);
+    if (length <= 0) return {};
+    std::string bytes(reinterpret_cast<const char*>(der), static_cast<size_t>(length));
+    OPENSSL_free(der);
+    return bytes;
+}
+
 // A password callback argument: the password bytes as they stand.
 struct Password {
     std::string_view bytes;

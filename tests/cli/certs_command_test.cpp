@@ -4,7 +4,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cstdio>
 #include <filesystem>
 
 #include "comm/par_gen.h"
@@ -19,21 +18,12 @@ namespace {
 
 const std::string kUtf8Password = "Kennwort-äöü-€";
 
-std::string Shell(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
 // What openssl x509 says of a certificate, as "name=value" lines.
 std::map<std::string, std::string> Openssl_View(const TempDir& dir, X509* certificate) {
     Write_File(dir / "view.pem", Pem(certificate));
     const std::string out = Shell("openssl x509 -in '" + (dir / "view.pem").string() +
                                   "' -noout -subject -issuer -nameopt RFC2253 -fingerprint -sha256 -startdate -enddate "
-                                  "-dateopt iso_8601");
+                                  "-dateopt iso_8601").out;
     std::map<std::string, std::string> view;
     size_t start = 0;
     for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "comm/tls_inspect.h"
 #include "support/temp_dir.h"
 #include "support/tls_material.h"
@@ -13,17 +10,8 @@ namespace cs::tls {
 namespace {
 
 using test::Pem;
+using test::Shell;
 using test::Shared_Material;
-
-// Runs a shell command; its exit code and standard output.
-std::pair<int, std::string> Shell(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
 
 TEST(TlsFiles, TheFormIsTakenFromTheBytes) {
     const auto& m = Shared_Material();
@@ -40,10 +28,7 @@ TEST(TlsFiles, DerCertificatesAndKeysBecomePem) {
     const std::string crlfPem = test::With_Crlf(Pem(m.root.get()));
     EXPECT_EQ(File_To_Pem(crlfPem), crlfPem);  // PEM goes into the field as it stands
 
-    unsigned char* der = nullptr;
-    const int length = i2d_PrivateKey(m.ecKey.get(), &der);
-    const std::string keyDer(reinterpret_cast<const char*>(der), static_cast<size_t>(length));
-    OPENSSL_free(der);
+    const std::string keyDer = ossl::To_Der(m.ecKey.get(), i2d_PrivateKey);
     const std::optional<std::string> keyPem = File_To_Pem(keyDer);
     ASSERT_TRUE(keyPem);
     EXPECT_EQ(Inspect_Key(*keyPem, "").key->type, "EC P-256");

@@ -3,7 +3,9 @@
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509v3.h>
+#include <cstdio>
 #include <stdexcept>
+#include <sys/wait.h>
 
 namespace cs::test {
 
@@ -72,13 +74,7 @@ X509Ptr Make_Certificate(const CertificateSpec& spec) {
 
 std::string Pem(X509* certificate) { return Certificate_Pem(certificate); }
 
-std::string Der(X509* certificate) {
-    unsigned char* der = nullptr;
-    const int length = i2d_X509(certificate, &der);
-    std::string bytes(reinterpret_cast<const char*>(der), static_cast<size_t>(length));
-    OPENSSL_free(der);
-    return bytes;
-}
+std::string Der(X509* certificate) { return To_Der(certificate, i2d_X509); }
 
 std::string Pkcs12_File(EVP_PKEY* key, X509* certificate, const std::vector<X509*>& authorities,
                         std::string_view password) {
@@ -88,12 +84,20 @@ std::string Pkcs12_File(EVP_PKEY* key, X509* certificate, const std::vector<X509
     PKCS12* pfx = PKCS12_create(secret.c_str(), "test", key, certificate, stack, 0, 0, 0, 0, 0);
     sk_X509_free(stack);
     if (!pfx) throw std::runtime_error("making the PKCS#12 file failed");
-    unsigned char* der = nullptr;
-    const int length = i2d_PKCS12(pfx, &der);
-    std::string bytes(reinterpret_cast<const char*>(der), static_cast<size_t>(length));
-    OPENSSL_free(der);
+    std::string bytes = To_Der(pfx, i2d_PKCS12);
     PKCS12_free(pfx);
     return bytes;
+}
+
+ShellResult Shell(const std::string& command) {
+    ShellResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
 }
 
 std::string With_Crlf(std::string_view text) {

@@ -38,6 +38,13 @@ std::string Der(X509* certificate);
 std::string Pkcs12_File(EVP_PKEY* key, X509* certificate, const std::vector<X509*>& authorities,
                         std::string_view password);
 
+// Runs a shell command (openssl, to check the material independently): its exit code and output.
+struct ShellResult {
+    int exitCode = -1;
+    std::string out;
+};
+ShellResult Shell(const std::string& command);
+
 // Line ends turned into CR LF.
 std::string With_Crlf(std::string_view text);
 
