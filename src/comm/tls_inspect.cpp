@@ -243,7 +243,12 @@ bool Key_Matches(const Key& key, const Certificate& certificate) {
     return match;
 }
 
-std::string Two_Digits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string Utc_Format(std::time_t time, const char* format) {
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    std::array<char, 32> text{};
+    return std::string(text.data(), std::strftime(text.data(), text.size(), format, &parts));
+}
 
 }  // namespace
 
@@ -350,18 +355,9 @@ std::vector<KnownReport> Inspect_Known(const std::vector<KnownRow>& rows, std::t
     return reports;
 }
 
-std::string Utc_Date(std::time_t time) {
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    return std::to_string(parts.tm_year + 1900) + "-" + Two_Digits(parts.tm_mon + 1) + "-" + Two_Digits(parts.tm_mday);
-}
+std::string Utc_Date(std::time_t time) { return Utc_Format(time, "%Y-%m-%d"); }
 
-std::string Utc_Date_Time(std::time_t time) {
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    return Utc_Date(time) + "T" + Two_Digits(parts.tm_hour) + ":" + Two_Digits(parts.tm_min) + ":" +
-           Two_Digits(parts.tm_sec) + "Z";
-}
+std::string Utc_Date_Time(std::time_t time) { return Utc_Format(time, "%Y-%m-%dT%H:%M:%SZ"); }
 
 std::string Certificate_Summary(const Certificate& c, const TextTable& texts) {
     const std::string name = c.commonName.empty() ? c.subject : "CN=" + c.commonName;
