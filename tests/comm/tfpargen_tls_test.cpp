@@ -2,6 +2,8 @@
 // and by drop, a new key with its request.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -249,6 +251,26 @@ TEST_F(TlsPanel, CreateKeyAndRequest) {
     rows->Btn_New_Key->click();
     EXPECT_EQ(Full(rows->L_Key_Info), "RSA 2048 · encrypted · the key password opens it");
     EXPECT_TRUE(std::filesystem::exists(dir / "south.csr"));
+}
+
+TEST_F(TlsPanel, TheNewKeyDialogGivesTypeAndSubject) {
+    // The program's own dialog, answered once it is up.
+    std::optional<TlsPrompts::NewKey> answer;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "New key and certificate signing request");
+        dialog->findChild<QComboBox*>("CB_Key_Type")->setCurrentIndex(1);
+        dialog->findChild<QLineEdit*>("E_Subject")->setText("CN=gw40518-east");
+        dialog->accept();
+    });
+    answer = TlsPrompts::Current().newKey(window.get(), state);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->type, tls::NewKeyType::EcP256);
+    EXPECT_EQ(answer->subject, "CN=gw40518-east");
+
+    QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+    EXPECT_FALSE(TlsPrompts::Current().newKey(window.get(), state));
 }
 
 // The TLS panel with a key, a certificate that expires soon and its root; on a real X server the key
