@@ -101,15 +101,22 @@ TFTLS_Server_Known_Cert::TFTLS_Server_Known_Cert(SharedState& state, QWidget* pa
         const QPushButton* last = band->findChild<QPushButton*>(QStringLiteral("Btn_PasteRow"));
         const int left = last->geometry().right() + 14;
         Btn_LoadCert->setGeometry(left, last->y(), band->width() - 8 - left, last->height());
-        Btn_LoadCert->setText(Text(state_, kLoadCaption));
-        Btn_LoadCert->setToolTip(Text(state_, kLoadHint));
         connect(Btn_LoadCert, &QPushButton::clicked, this, &TFTLS_Server_Known_Cert::Btn_LoadCertClick);
     }
+    Set_Lang();
     GridModel& model = Model();
     connect(&model, &GridModel::modelReset, this, &TFTLS_Server_Known_Cert::Refresh_Reports);
     connect(&model, &GridModel::dataChanged, this, &TFTLS_Server_Known_Cert::Refresh_Reports);
     connect(&model, &GridModel::rowsInserted, this, &TFTLS_Server_Known_Cert::Refresh_Reports);
     connect(&model, &GridModel::rowsRemoved, this, &TFTLS_Server_Known_Cert::Refresh_Reports);
+}
+
+void TFTLS_Server_Known_Cert::Set_Lang() {
+    TableWindow::Set_Lang();
+    if (!Btn_LoadCert) return;  // the engine's own texts, set while the window is being made
+    Btn_LoadCert->setText(Text(state_, kLoadCaption));
+    Btn_LoadCert->setToolTip(Text(state_, kLoadHint));
+    View().viewport()->update();  // the cells' summaries and findings are in the table's words
 }
 
 void TFTLS_Server_Known_Cert::Refresh_Reports() {

@@ -15,6 +15,7 @@ class TFTLS_Server_Known_Cert : public TableWindow {
     Q_OBJECT
 public:
     explicit TFTLS_Server_Known_Cert(SharedState& state, QWidget* parent = nullptr);
+    void Set_Lang() override;
 
     // The inspection of the row's certificate (rows from 1); empty for a row without one.
     const tls::KnownReport* Report(int row) const;

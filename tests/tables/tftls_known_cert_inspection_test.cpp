@@ -80,6 +80,10 @@ TEST_F(KnownCertInspection, LoadFromFileFillsTheSelectedRow) {
     EXPECT_TRUE(QRect(QPoint(0, 0), window.size()).contains(window.Btn_LoadCert->geometry().translated(
         window.Btn_LoadCert->parentWidget()->pos())));
 
+    state.Text_Table.Set(730, "Carica da file…");
+    window.Set_Lang();
+    EXPECT_EQ(window.Btn_LoadCert->text(), "Carica da file…");
+
     window.View().Set_Current_Cell(2, kCertMnemonic);
     window.Btn_LoadCert->click();
     EXPECT_EQ(U(Cell(window, 2, kCertCertificate)), Pem(m.foreign.get()));
