@@ -50,5 +50,6 @@ int Run_Validate(CliContext& context, const std::vector<std::string>& args);
 int Run_Compile(CliContext& context, const std::vector<std::string>& args);
 int Run_Dump(CliContext& context, const std::vector<std::string>& args);
 int Run_Update(CliContext& context, const std::vector<std::string>& args);
+int Run_Certs(CliContext& context, const std::vector<std::string>& args);
 
 }  // namespace cs::cli

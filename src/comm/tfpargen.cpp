@@ -14,6 +14,7 @@
 #include "comm/category_panel.h"
 #include "comm/long_text_edit.h"
 #include "comm/panel_grid.h"
+#include "comm/tfpargen_tls.h"
 #include "comm/par_gen_check.h"
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/qt_text.h"
@@ -116,16 +117,19 @@ void TFParGen::Create_IEC61850_Server() {
 
 void TFParGen::Create_TLS_Server() {
     QWidget* body = CP_TLS_Server->body();
+    // The rows between the fields hold the key and certificate summaries and their buttons.
+    using Rows = TlsServerRows;
     CB_TLS_Server_Enable = Add_Check(body, 0, QStringLiteral("CB_TLS_Server_Enable"));
-    L_TLS_Server_Key = Add_Label(body, 1, QStringLiteral("L_TLS_Server_Key"));
-    E_TLS_Server_Key = Add_Long_Text(body, 1, QStringLiteral("E_TLS_Server_Key"));
-    L_TLS_Server_Key_Pass = Add_Label(body, 2, QStringLiteral("L_TLS_Server_Key_Pass"));
-    E_TLS_Server_Key_Pass = Add_Edit(body, 2, QStringLiteral("E_TLS_Server_Key_Pass"));
-    L_TLS_Server_Server_Cert = Add_Label(body, 3, QStringLiteral("L_TLS_Server_Server_Cert"));
-    E_TLS_Server_Server_Cert = Add_Long_Text(body, 3, QStringLiteral("E_TLS_Server_Server_Cert"));
-    L_TLS_Server_Root_Cert = Add_Label(body, 4, QStringLiteral("L_TLS_Server_Root_Cert"));
-    E_TLS_Server_Root_Cert = Add_Long_Text(body, 4, QStringLiteral("E_TLS_Server_Root_Cert"));
-    CB_TLS_Server_En_Known_Cert = Add_Check(body, 5, QStringLiteral("CB_TLS_Server_En_Known_Cert"));
+    L_TLS_Server_Key = Add_Label(body, Rows::kKeyRow, QStringLiteral("L_TLS_Server_Key"));
+    E_TLS_Server_Key = Add_Long_Text(body, Rows::kKeyRow, QStringLiteral("E_TLS_Server_Key"));
+    L_TLS_Server_Key_Pass = Add_Label(body, Rows::kKeyPasswordRow, QStringLiteral("L_TLS_Server_Key_Pass"));
+    E_TLS_Server_Key_Pass = Add_Edit(body, Rows::kKeyPasswordRow, QStringLiteral("E_TLS_Server_Key_Pass"));
+    L_TLS_Server_Server_Cert = Add_Label(body, Rows::kServerCertRow, QStringLiteral("L_TLS_Server_Server_Cert"));
+    E_TLS_Server_Server_Cert = Add_Long_Text(body, Rows::kServerCertRow, QStringLiteral("E_TLS_Server_Server_Cert"));
+    L_TLS_Server_Root_Cert = Add_Label(body, Rows::kRootCertRow, QStringLiteral("L_TLS_Server_Root_Cert"));
+    E_TLS_Server_Root_Cert = Add_Long_Text(body, Rows::kRootCertRow, QStringLiteral("E_TLS_Server_Root_Cert"));
+    CB_TLS_Server_En_Known_Cert = Add_Check(body, Rows::kKnownCertRow, QStringLiteral("CB_TLS_Server_En_Known_Cert"));
+    TLS_Rows = new TlsServerRows(*this, state_, body);
 }
 
 void TFParGen::Create_EtherNetIP() {
@@ -248,6 +252,7 @@ void TFParGen::RePosition_Object_TLS_Server() {
              L_TLS_Server_Key, E_TLS_Server_Key, L_TLS_Server_Key_Pass, E_TLS_Server_Key_Pass, L_TLS_Server_Server_Cert,
              E_TLS_Server_Server_Cert, L_TLS_Server_Root_Cert, E_TLS_Server_Root_Cert, CB_TLS_Server_En_Known_Cert})
         row->setHidden(!on);
+    TLS_Rows->Set_Shown(on);
     CP_TLS_Server->setBodyHeight(Lowest_Bottom(CP_TLS_Server->body()) + kBottomMargin);
 }
 

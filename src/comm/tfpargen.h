@@ -17,6 +17,7 @@ namespace cs {
 
 class CategoryPanel;
 class LongTextEdit;
+class TlsServerRows;
 
 using OctetEdits = std::array<QLineEdit*, 4>;
 
@@ -101,6 +102,7 @@ public:
     QLabel* L_TLS_Server_Root_Cert = nullptr;
     LongTextEdit* E_TLS_Server_Root_Cert = nullptr;
     QCheckBox* CB_TLS_Server_En_Known_Cert = nullptr;
+    TlsServerRows* TLS_Rows = nullptr;  // summaries, loading and new keys for the fields above
 
     CategoryPanel* CP_EtherNetIP = nullptr;
     QLabel* L_EtherNetIP_IP = nullptr;

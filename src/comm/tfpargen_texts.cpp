@@ -6,6 +6,7 @@
 
 #include "comm/long_text_edit.h"
 #include "comm/tfpargen.h"
+#include "comm/tfpargen_tls.h"
 #include "foundation/qt/qt_text.h"
 
 namespace cs {
@@ -84,6 +85,7 @@ void TFParGen::Set_Lang() {
     hint(E_NTP_Server_URL, 1918);
     caption(L_NTP_Poll_Time, 1919);
     hint(E_NTP_Poll_Time, 1920);
+    TLS_Rows->Set_Lang();
 }
 
 }  // namespace cs

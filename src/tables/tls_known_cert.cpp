@@ -18,4 +18,11 @@ TableSchema TLS_Known_Cert_Schema() {
     return TableSchema{.root = "TLS_Server_Known_Cert", .version = "1.000", .deleteConfirmText = 821, .grids = {grid}};
 }
 
+std::vector<tls::KnownRow> Known_Cert_Rows(const GridData& grid) {
+    std::vector<tls::KnownRow> rows;
+    for (int row = 1; row <= grid.Data_Rows(); ++row)
+        rows.push_back({row, grid.Text(row, kCertMnemonic), grid.Text(row, kCertCertificate)});
+    return rows;
+}
+
 }  // namespace cs

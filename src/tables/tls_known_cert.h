@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "comm/tls_inspect.h"
 #include "tables/table_data.h"
 
 namespace cs {
@@ -9,5 +12,8 @@ TableSchema TLS_Known_Cert_Schema();
 
 // Columns of the grid ASG.
 enum TlsKnownCertColumn { kCertEnable = 1, kCertCertificate, kCertMnemonic };
+
+// Every row of the grid with its certificate and mnemonic, for the inspection of the certificates.
+std::vector<tls::KnownRow> Known_Cert_Rows(const GridData& grid);
 
 }  // namespace cs

@@ -533,6 +533,7 @@ TEST_F(TFParGenWindow, EveryCaptionAndHintHasItsEnglishText) {
 
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text() == "." || label == window->L_SW_Code) continue;
+        if (label->objectName().endsWith(QLatin1String("_Info"))) continue;  // a summary of an empty field is blank
         EXPECT_FALSE(Trim(U(label->text())).empty()) << U(label->objectName());
     }
     for (const QCheckBox* box : window->findChildren<QCheckBox*>()) {
