@@ -22,6 +22,7 @@ constexpr std::array kCommands = {
     Command{"validate", cs::cli::Run_Validate, "validate PROJECT_DIR        check the project's files as the windows do before saving"},
     Command{"compile", cs::cli::Run_Compile, "compile PROJECT_DIR         write the project's bin/bank1.bin and bin/bank2.bin"},
     Command{"dump", cs::cli::Run_Dump, "dump FILE                   print a bank file field by field"},
+    Command{"map", cs::cli::Run_Map, "map PROJECT_DIR [--json]    show which variable holds which byte of the data array, overlaps and overruns"},
     Command{"update", cs::cli::Run_Update, "update PROJECT_DIR --ip ADDR [--option firmware+configuration|firmware|configuration] [--no-read-back] [--dry-run]  update the device"},
 };
 
