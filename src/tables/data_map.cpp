@@ -125,7 +125,7 @@ std::optional<int64_t> Next_Free_Position(const DataMap& map, int64_t length, bo
     return std::nullopt;
 }
 
-std::optional<BitPlace> Next_Free_Bit(const DataMap& map, int ignoredRow) {
+std::optional<BitPlace> Next_Free_Bit(const DataMap& map, int ignoredRow, std::optional<int> wantedBit) {
     const std::vector<bool> wholeBytes = Bytes_Held(map, ignoredRow, false);
     std::vector<unsigned> bitsUsed(static_cast<size_t>(map.size), 0);
     std::vector<bool> hasBits(static_cast<size_t>(map.size), false);
@@ -135,7 +135,7 @@ std::optional<BitPlace> Next_Free_Bit(const DataMap& map, int ignoredRow) {
         if (*var.bit >= 0 && *var.bit < 8) bitsUsed[static_cast<size_t>(var.first)] |= 1u << *var.bit;
     }
     const auto lowestFree = [&](int64_t b) {
-        for (int bit = 0; bit < 8; ++bit)
+        for (int bit = wantedBit.value_or(0); bit < (wantedBit ? *wantedBit + 1 : 8); ++bit)
             if (!(bitsUsed[static_cast<size_t>(b)] & (1u << bit))) return bit;
         return -1;
     };
@@ -143,7 +143,7 @@ std::optional<BitPlace> Next_Free_Bit(const DataMap& map, int ignoredRow) {
         if (hasBits[static_cast<size_t>(b)] && !wholeBytes[static_cast<size_t>(b)] && lowestFree(b) >= 0)
             return BitPlace{b, lowestFree(b)};
     for (int64_t b = 0; b < map.size; ++b)
-        if (!hasBits[static_cast<size_t>(b)] && !wholeBytes[static_cast<size_t>(b)]) return BitPlace{b, 0};
+        if (!hasBits[static_cast<size_t>(b)] && !wholeBytes[static_cast<size_t>(b)]) return BitPlace{b, wantedBit.value_or(0)};
     return std::nullopt;
 }
 

@@ -66,13 +66,13 @@ DataMap Build_Data_Map(std::vector<MapVariable> variables, std::vector<MapVariab
 std::optional<int64_t> Next_Free_Position(const DataMap& map, int64_t length, bool aligned, int ignoredRow = 0);
 
 // A place for a single-bit variable: the first byte holding only bits, with a free one, or else the first
-// free byte; its lowest free bit.
+// free byte; its lowest free bit, or `wantedBit` when the row has one already.
 struct BitPlace {
     int64_t position = 0;
     int bit = 0;
     bool operator==(const BitPlace&) const = default;
 };
-std::optional<BitPlace> Next_Free_Bit(const DataMap& map, int ignoredRow = 0);
+std::optional<BitPlace> Next_Free_Bit(const DataMap& map, int ignoredRow = 0, std::optional<int> wantedBit = {});
 
 // The map as the CLI's --json prints it.
 std::string Data_Map_Json(const DataMap& map);

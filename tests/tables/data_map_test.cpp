@@ -111,6 +111,9 @@ TEST(DataMap, NextFreeBitFillsBytesOfBitsFirst) {
     const DataMap bits = Build_Data_Map({Bytes(1, 0, 3), Bit(2, 6, 0), Bit(3, 6, 1)}, {}, 1438);
     EXPECT_EQ(Next_Free_Bit(bits), (BitPlace{6, 2}));
     EXPECT_EQ(Next_Free_Bit(bits, 2), (BitPlace{6, 0}));
+    // A row whose Start Bit is chosen keeps it: bit 1 is taken in byte 6, so the next free byte.
+    EXPECT_EQ(Next_Free_Bit(bits, 0, 1), (BitPlace{4, 1}));
+    EXPECT_EQ(Next_Free_Bit(bits, 0, 5), (BitPlace{6, 5}));
     // A bit read from a word is not a byte of bits: the next free byte is taken.
     const DataMap shared = Build_Data_Map({Bytes(1, 0, 3), Bit(2, 1, 0)}, {}, 1438);
     EXPECT_EQ(Next_Free_Bit(shared), (BitPlace{4, 0}));
