@@ -131,7 +131,12 @@ TEST_F(DataMapWindowTest, NextFreePositionFillsThePosition) {
     fill(5);
     EXPECT_EQ(text(5, kIecPosition), "6");
     EXPECT_EQ(text(5, kIecStartBit), "1");
-    fill(6);
+    // The shortcut, typed in the grid.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.View().setFocus();
+    window.View().Set_Current_Cell(6, kIecName);
+    QTest::keyClick(window.View().viewport(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(text(6, kIecPosition), "6");
     EXPECT_EQ(text(6, kIecStartBit), "6") << "a chosen bit is kept";
     EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
