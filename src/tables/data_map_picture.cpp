@@ -177,7 +177,6 @@ DataMapTexts Data_Map_Texts(const SharedState& state) {
     texts.readOnlyWord = Text(state, 984);
     texts.readWriteWord = Text(state, 985);
     texts.freeWord = Text(state, 986);
-    texts.notCompiled = Text(state, 982);
     return texts;
 }
 

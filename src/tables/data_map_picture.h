@@ -16,7 +16,7 @@ namespace cs {
 // The texts a data map picture shows, in the loaded language.
 struct DataMapTexts {
     QString readWrite, readOnly, bitInByte, overlap, overrun, free;
-    QString byte, row, bit, readOnlyWord, readWriteWord, freeWord, notCompiled;
+    QString byte, row, bit, readOnlyWord, readWriteWord, freeWord;
 };
 DataMapTexts Data_Map_Texts(const SharedState& state);
 

@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <algorithm>
-#include <cctype>
 
 #include "foundation/helpers.h"
 #include "foundation/qt/dialogs.h"
@@ -26,13 +24,6 @@ TableWindowConfig Window_Config() {
                              .firstButtonHint = 908,
                              .clientWidth = 1155,
                              .clientHeight = 337};
-}
-
-std::string Upper_Trimmed(const std::string& text) {
-    std::string value = Trim(text);
-    std::transform(value.begin(), value.end(), value.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return value;
 }
 
 std::string Bytes_Text(const SharedState& state, int64_t first, int64_t last) {
@@ -109,9 +100,13 @@ std::optional<Message> TFIEC61850_Variables::Check(const TableData& data) const 
     return Controllo_Dati_Iec61850(data.Grid(0), NByte_IN);
 }
 
-DataMap TFIEC61850_Variables::Data_Map() const {
-    auto& self = const_cast<TFIEC61850_Variables&>(*this);
-    return Data_Map_Of_Text(Table_To_Xml(self.Data()));
+void TFIEC61850_Variables::hideEvent(QHideEvent* event) {
+    if (mapWindow_) mapWindow_->close();
+    TableWindow::hideEvent(event);
+}
+
+DataMap TFIEC61850_Variables::Data_Map() {
+    return Data_Map_Of_Text(Table_To_Xml(Data()));
 }
 
 void TFIEC61850_Variables::Refresh_Data_Map() {
@@ -145,9 +140,9 @@ void TFIEC61850_Variables::Next_Free_Position() {
         Dialogs::Show_Error(this, Text(state_, 981));
         return;
     }
-    const std::string type = Upper_Trimmed(grid.Text(row, kIecType));
+    const QString type = Q(Trim(grid.Text(row, kIecType)));
     const int64_t length = Str_To_Int_Def(grid.Text(row, kIecLength), -1);
-    if (type.empty() || length < 1 || length > 4) {
+    if (type.isEmpty() || length < 1 || length > 4) {
         Dialogs::Show_Error(this, Text(state_, 980));
         return;
     }
@@ -155,7 +150,7 @@ void TFIEC61850_Variables::Next_Free_Position() {
     const auto set = [&](int col, int64_t value) {
         Model().setData(Model().Cell_Index(row, col), QString::number(value), Qt::EditRole);
     };
-    if (type == "DIGITAL (BIT)") {
+    if (type.compare(QStringLiteral("Digital (Bit)"), Qt::CaseInsensitive) == 0) {  // as the compiler compares
         const std::string startBit = Trim(grid.Text(row, kIecStartBit));
         const int64_t wanted = Str_To_Int_Def(startBit, -1);
         const std::optional<BitPlace> place =

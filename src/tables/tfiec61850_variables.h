@@ -21,7 +21,7 @@ public:
     void Set_Lang() override;
 
     // The data array as the grid's rows would be compiled once saved.
-    DataMap Data_Map() const;
+    DataMap Data_Map();
     // Opens (or raises) the data map beside the grid.
     void Btn_DataMapClick();
     TFData_Map* Data_Map_Window() const { return mapWindow_; }
@@ -32,6 +32,8 @@ public:
 protected:
     void Prepare_Show() override;
     std::optional<Message> Check(const TableData& data) const override;
+    // The map belongs to the table being edited: it closes with the window.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // After every change of the grid: the row marks and the open map.

@@ -4,6 +4,10 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QTest>
 
 #include "foundation/file_read.h"
@@ -68,6 +72,10 @@ TEST_F(DataMapWindowTest, MapShowsTheOverlapAndAClickSelectsTheRow) {
     const QRect bit3 = DataMapGeometry(map.View().Map()).Bit_Slot(10, 3);
     QTest::mouseClick(&map.View(), Qt::LeftButton, {}, bit3.center());
     EXPECT_EQ(window.View().Current_Row(), 4);
+
+    // The map closes with the window.
+    window.reject();
+    EXPECT_FALSE(map.isVisible());
 }
 
 TEST_F(DataMapWindowTest, GridMarksTheRowsAndTheMapFollowsEdits) {
@@ -184,6 +192,49 @@ TEST_F(DataMapWindowTest, SavesThePictureAsPngAndSvg) {
 
     EXPECT_FALSE(map.Save_Picture(QString::fromStdString((dir / "no_folder" / "map.png").string())));
     EXPECT_TRUE(Dialogs::lastText().startsWith("The picture could not be saved: ")) << Dialogs::lastText().toStdString();
+}
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+// On an X server, with the pointer and keys of the display itself: the grid's context menu offers "Next
+// free position", and choosing it fills the row. Skipped on the offscreen platform and without xdotool.
+TEST_F(DataMapWindowTest, ContextMenuOnARealDisplay) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs an X server";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
+    Write(test::Variable_Row("Y", "Temp", "Int", "4", "0") + test::Variable_Row("Y", "Word", "Int", "2", ""));
+    TFIEC61850_Variables window(state);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    GridView& view = window.View();
+    const QPoint cell = view.viewport()->mapToGlobal(view.visualRect(window.Model().Cell_Index(2, kIecName)).center());
+    const auto xdotool = [](const QStringList& args) {
+        // Detached: a context menu runs its own event loop until it is closed.
+        EXPECT_TRUE(QProcess::startDetached(QStringLiteral("xdotool"), args)) << args.join(' ').toStdString();
+    };
+    xdotool({"mousemove", QString::number(cell.x()), QString::number(cell.y()), "click", "1"});
+    QTRY_COMPARE_WITH_TIMEOUT(view.Current_Row(), 2, 5000);
+
+    // Once the menu is up, its items are noted and the first is chosen with the keys.
+    QStringList offered;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        poll.stop();
+        for (QAction* action : menu->actions()) offered << action->text();
+        xdotool({"key", "Down", "Return"});
+    });
+    poll.start(100);
+    xdotool({"click", "3"});
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(window.Data().Grid(0).Text(2, kIecPosition)), QString("4"), 8000);
+    EXPECT_EQ(offered, QStringList{"Next free position"});
+    window.reject();
 }
 
 }  // namespace
