@@ -35,7 +35,7 @@ DataMap Data_Map_Of_Document(const pugi::xml_document& doc) {
     for (const pugi::xml_node row : Root_Node(doc).children()) {
         if (row.type() != pugi::node_element) continue;
         ++number;
-        const bool enabled = std::string_view(row.attribute("Enable").value()) == "Y" && row.attribute("Enable");
+        const bool enabled = std::string_view(row.attribute("Enable").value()) == "Y";  // a missing one reads ""
         (enabled ? compiled : skipped).push_back(Map_Variable(row, number));
     }
     return Build_Data_Map(std::move(compiled), std::move(skipped), kIec61850_NByte_IN);
