@@ -30,12 +30,12 @@ const QColor kReadWriteShades[] = {QColor(140, 210, 140), QColor(95, 180, 110), 
 const QColor kReadOnlyShades[] = {QColor(140, 180, 235), QColor(100, 145, 220), QColor(185, 210, 248)};
 
 QColor Variable_Colour(const DataMap& map, const MapVariable& var) {
-    int shade = 0;
-    for (const MapVariable& other : map.variables) {
-        if (&other == &var) break;
-        if (other.readOnly == var.readOnly && other.bit.has_value() == var.bit.has_value()) ++shade;
-    }
-    return (var.readOnly ? kReadOnlyShades : kReadWriteShades)[shade % 3];
+    size_t shade = 0;
+    for (size_t i = 0; i < map.variables.size() && &map.variables[i] != &var; ++i)
+        if (map.variables[i].readOnly == var.readOnly && map.variables[i].bit.has_value() == var.bit.has_value())
+            ++shade;
+    const QColor* shades = var.readOnly ? kReadOnlyShades : kReadWriteShades;
+    return shades[shade % 3];
 }
 
 QColor Bit_Colour(const DataMap& map, const MapVariable& var) { return Variable_Colour(map, var).darker(160); }
