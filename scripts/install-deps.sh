@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libxkbcommon-dev fonts-dejavu-core
+  qt6-svg-dev
   libpugixml-dev
   libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev

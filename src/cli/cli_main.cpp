@@ -25,6 +25,7 @@ constexpr std::array kCommands = {
     Command{"compile", cs::cli::Run_Compile, "compile PROJECT_DIR [--no-check] [--defaults]  check the project as validate does, then write its bin/bank1.bin and bin/bank2.bin"},
     Command{"certs", cs::cli::Run_Certs, "certs PROJECT_DIR [--json]  report the TLS key and certificates: what they are, whether they fit, their expiry"},
     Command{"dump", cs::cli::Run_Dump, "dump FILE                   print a bank file field by field"},
+    Command{"map", cs::cli::Run_Map, "map PROJECT_DIR [--json]    show which variable holds which byte of the data array, overlaps and overruns"},
     Command{"update", cs::cli::Run_Update, "update PROJECT_DIR --ip ADDR [--option firmware+configuration|firmware|configuration] [--no-read-back] [--dry-run] [--defaults]  update the device"},
 };
 

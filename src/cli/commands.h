@@ -51,5 +51,6 @@ int Run_Compile(CliContext& context, const std::vector<std::string>& args);
 int Run_Dump(CliContext& context, const std::vector<std::string>& args);
 int Run_Update(CliContext& context, const std::vector<std::string>& args);
 int Run_Certs(CliContext& context, const std::vector<std::string>& args);
+int Run_Map(CliContext& context, const std::vector<std::string>& args);
 
 }  // namespace cs::cli

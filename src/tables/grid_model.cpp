@@ -72,6 +72,11 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation == Qt::Vertical) {
         if (role == Qt::DisplayRole && section >= 0 && section < std::min(shownRows_, grid_.Data_Rows()))
             return Q(grid_.Text(section + 1, 0));
+        if (const auto mark = rowMarks_.find(section + 1); mark != rowMarks_.end()) {
+            if (role == Qt::ToolTipRole) return Q(mark->second);
+            if (role == Qt::BackgroundRole) return QBrush(QColor(220, 30, 30));
+            if (role == Qt::ForegroundRole) return QBrush(Qt::white);
+        }
         return {};
     }
     if (role == Qt::DisplayRole && section >= 0 && section < titles_.size()) return titles_[section];
@@ -86,6 +91,12 @@ void GridModel::Set_Header_Texts(QStringList titles, std::vector<std::string> hi
     titles_ = std::move(titles);
     hintList_ = std::move(hintList);
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void GridModel::Set_Row_Marks(std::map<int, std::string> marks) {
+    if (marks == rowMarks_) return;
+    rowMarks_ = std::move(marks);
+    if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
 
 void GridModel::Cells_Changed() {

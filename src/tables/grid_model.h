@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     const std::vector<std::string>& Hint_List() const { return hintList_; }
     const QStringList& Titles() const { return titles_; }
 
+    // Rows whose number cell is marked as needing attention, each with its reason as the cell's hint.
+    void Set_Row_Marks(std::map<int, std::string> marks);
+    const std::map<int, std::string>& Row_Marks() const { return rowMarks_; }
+
     // The core changed cells (row operations): repaint them all.
     void Cells_Changed();
     // The core was reset or read, perhaps with another number of rows. Rows are added or removed rather
@@ -45,6 +50,7 @@ private:
     int shownRows_;  // the row count the views know; the grid may have changed it since
     QStringList titles_;
     std::vector<std::string> hintList_;
+    std::map<int, std::string> rowMarks_;
 };
 
 }  // namespace cs
