@@ -43,15 +43,15 @@ void Add_Extension(X509* certificate, X509* issuer, int nid, const char* value) 
 
 }  // namespace
 
-X509Ptr Make_Certificate(const CertificateSpec& spec) {
+X509Ptr Make_Certificate(const CertificateWanted& wanted) {
     X509Ptr certificate(X509_new());
     X509* c = certificate.get();
     X509_set_version(c, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(c), spec.serial);
-    X509_gmtime_adj(X509_getm_notBefore(c), spec.validFromDays * 24 * 3600);
-    X509_gmtime_adj(X509_getm_notAfter(c), spec.validToDays * 24 * 3600);
+    ASN1_INTEGER_set(X509_get_serialNumber(c), wanted.serial);
+    X509_gmtime_adj(X509_getm_notBefore(c), wanted.validFromDays * 24 * 3600);
+    X509_gmtime_adj(X509_getm_notAfter(c), wanted.validToDays * 24 * 3600);
     X509_NAME* name = X509_NAME_new();
-    std::string_view rest = spec.subject;
+    std::string_view rest = wanted.subject;
     while (!rest.empty()) {
         const size_t comma = rest.find(',');
         const std::string part(rest.substr(0, comma));
@@ -61,13 +61,13 @@ X509Ptr Make_Certificate(const CertificateSpec& spec) {
                                    reinterpret_cast<const unsigned char*>(part.c_str() + equals + 1), -1, -1, 0);
     }
     X509_set_subject_name(c, name);
-    X509_set_issuer_name(c, spec.issuer ? X509_get_subject_name(spec.issuer) : name);
+    X509_set_issuer_name(c, wanted.issuer ? X509_get_subject_name(wanted.issuer) : name);
     X509_NAME_free(name);
-    X509_set_pubkey(c, spec.key);
-    Add_Extension(c, spec.issuer, NID_basic_constraints, spec.ca ? "critical,CA:TRUE" : "CA:FALSE");
-    Add_Extension(c, spec.issuer, NID_subject_key_identifier, "hash");
-    if (spec.issuer) Add_Extension(c, spec.issuer, NID_authority_key_identifier, "keyid");
-    if (X509_sign(c, spec.signer ? spec.signer : spec.key, spec.sha1 ? EVP_sha1() : EVP_sha256()) <= 0)
+    X509_set_pubkey(c, wanted.key);
+    Add_Extension(c, wanted.issuer, NID_basic_constraints, wanted.ca ? "critical,CA:TRUE" : "CA:FALSE");
+    Add_Extension(c, wanted.issuer, NID_subject_key_identifier, "hash");
+    if (wanted.issuer) Add_Extension(c, wanted.issuer, NID_authority_key_identifier, "keyid");
+    if (X509_sign(c, wanted.signer ? wanted.signer : wanted.key, wanted.sha1 ? EVP_sha1() : EVP_sha256()) <= 0)
         throw std::runtime_error("signing the test certificate failed");
     return certificate;
 }

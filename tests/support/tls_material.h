@@ -20,7 +20,7 @@ Pkey New_Ec_Key();
 // older "BEGIN RSA/EC PRIVATE KEY" form with a Proc-Type header instead.
 std::string Key_Pem(EVP_PKEY* key, std::string_view password = {}, bool traditional = false);
 
-struct CertificateSpec {
+struct CertificateWanted {
     std::string subject;            // "O=...,CN=..." (added in this order; the RFC 2253 line shows them reversed)
     EVP_PKEY* key = nullptr;        // the certificate's public key
     EVP_PKEY* signer = nullptr;     // null: self-signed with key
@@ -32,7 +32,7 @@ struct CertificateSpec {
     bool sha1 = false;
 };
 
-X509Ptr Make_Certificate(const CertificateSpec& spec);
+X509Ptr Make_Certificate(const CertificateWanted& wanted);
 std::string Pem(X509* certificate);
 std::string Der(X509* certificate);
 std::string Pkcs12_File(EVP_PKEY* key, X509* certificate, const std::vector<X509*>& authorities,
