@@ -79,6 +79,8 @@ TEST_F(DataMapScreenshot, DataMapWithAnOverlap) {
         Hover(map->View(), overlap);
     }
     EXPECT_TRUE(Picture(*map).save(QDir(folder).filePath("data_map.png")));
+    // The whole map as "Save Picture..." writes it.
+    EXPECT_TRUE(map->Save_Picture(QDir(folder).filePath("data_map_picture.png")));
     map->close();
     window.reject();
 }
