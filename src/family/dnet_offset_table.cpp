@@ -26,7 +26,7 @@ void Clear_Bytes(DefOffsetTable& table) {
 
 void Read_Bytes(std::vector<DNetByte>& bytes, const pugi::xml_node& parent) {
     size_t index = 0;
-    for (const pugi::xml_node& row : parent.children()) {
+    for (const pugi::xml_node row : Element_Children(parent)) {
         if (index >= bytes.size()) break;
         bytes[index].offset = Attribute_Text(row, "Offset").value_or("");
         bytes[index].mnemonic = Attribute_Text(row, "Mnemonic").value_or("");
@@ -38,7 +38,7 @@ void Read_Bytes(std::vector<DNetByte>& bytes, const pugi::xml_node& parent) {
 void Fill_From_Document(DefOffsetTable& table, const pugi::xml_document& doc) {
     std::vector<bool> filled(table.size(), false);
     size_t position = 0;
-    for (const pugi::xml_node& element : Root_Node(doc).children()) {
+    for (const pugi::xml_node element : Element_Children(Root_Node(doc))) {
         const size_t nodePosition = position++;
         size_t target = table.size();
         if (const std::optional<std::string> id = Attribute_Text(element, "ID")) {
