@@ -9,6 +9,7 @@
 #include "foundation/project_files.h"
 #include "tables/iec61850_variables.h"
 #include "tables/table_file.h"
+#include "tables/table_gaps.h"
 
 namespace cs::cli {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 std::optional<Message> Check_IEC61850_Variables(const ProjectFiles& files) {
     TableData table(Iec61850_Variables_Schema());
     Read_Table(table, files.IEC61850_Variables);
+    if (std::optional<Message> gap = Gap_Failure(table)) return gap;
     return Controllo_Dati_Iec61850(table.Grid(0));
 }
 
