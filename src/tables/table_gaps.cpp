@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "foundation/helpers.h"
+
 namespace cs {
 namespace {
 
@@ -16,7 +18,8 @@ bool Row_Holds_Data(const GridData& grid, int row) {
         if (grid.Column(col).attribute.empty()) continue;
         const Cell& cell = grid.At(row, col);
         const Cell reset = grid.Reset_Cell(col);
-        if (cell.text != reset.text || cell.checked != reset.checked) return true;
+        // A cell left empty holds nothing, even where a fresh row has a default (the row freed by a delete).
+        if (cell.checked != reset.checked || (cell.text != reset.text && !Trim(cell.text).empty())) return true;
     }
     return false;
 }

@@ -6,7 +6,8 @@
 
 namespace cs {
 
-// Whether the row holds anything: a key, or a stored cell that differs from a freshly inserted row's.
+// Whether the row holds anything: a key, or a stored cell that is not blank and differs from a freshly
+// inserted row's.
 bool Row_Holds_Data(const GridData& grid, int row);
 
 // A table is saved up to the first row with a blank key. While such a row has rows holding data below it,

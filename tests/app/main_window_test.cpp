@@ -126,7 +126,7 @@ TEST_F(MainWindow, RememberedNameOutsidePROJECTSIsNotOpened) {
 
 TEST_F(MainWindow, NamesAreShownAsTyped) {
     // New refuses "<" and ">", but a folder made by hand is listed by Open.
-    const std::string name = "R&lt;D <i>x</i> & <b>y";
+    const std::string name = "R&lt;D <i>x<b> & y";
     auto window = Start();
     std::filesystem::create_directories(dir / "PROJECTS" / name);
     TFOpenConf& dialog = window->Windows().Open_Conf();

@@ -47,7 +47,9 @@ TEST(ModbusTcpMaster, EndpointChecksComeFirstOnBothGrids) {
         {0, {{kMbIpAddress, "192.168.0.256"}}, Row2(1339)},
         {0, {{kMbIpAddress, "192.168.0"}}, Row2(1339)},
         {0, {{kMbIpAddress, "plc.local"}}, Row2(1339)},
-        {0, {{kMbIpAddress, ""}, {kMbrSlaveId + S, "0"}}, Row2(1339)},
+        // Without an address the row is no saved row: the gap check before this one refuses data below it.
+        {0, {{kMbIpAddress, " "}, {kMbrSlaveId + S, "0"}}, std::nullopt},
+        {0, {{kMbIpAddress, "192.168.0.30"}, {kMbrSlaveId + S, ""}}, Row2(1341)},
         {0, {{kMbPort, "65536"}}, Row2(1340)},
         {0, {{kMbPort, "-1"}}, Row2(1340)},
         {0, {{kMbPort, ""}}, Row2(1340)},

@@ -60,7 +60,9 @@ TEST(AtomicFile, ReplacedFileKeepsItsPermissionsOwnerAndGroup) {
     Write_File_Atomically(dir / "f.xml", "first");
     ::chmod((dir / "f.xml").c_str(), 0640);
     const bool root = ::geteuid() == 0;
-    if (root) ASSERT_EQ(::chown((dir / "f.xml").c_str(), 65534, 65534), 0);
+    if (root) {
+        ASSERT_EQ(::chown((dir / "f.xml").c_str(), 65534, 65534), 0);
+    }
     Write_File_Atomically(dir / "f.xml", "second");
     EXPECT_EQ(Mode(dir / "f.xml"), 0640u);
     if (root) {

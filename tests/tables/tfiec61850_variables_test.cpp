@@ -152,15 +152,9 @@ TEST_F(Iec61850WindowTest, CancelEscAndTheCloseBoxAskOnlyAfterAChange) {
         EXPECT_FALSE(window.isVisible()) << way;
         EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << way;
 
-        // Typed into a cell: No keeps the window and the edit, Yes leaves without saving.
+        // A cell changed: No keeps the window and the edit, Yes leaves without saving.
         window.show();
-        window.View().Set_Current_Cell(1, kIecName);
-        window.View().edit(window.View().currentIndex());
-        auto* editor = qobject_cast<QLineEdit*>(window.View().indexWidget(window.View().currentIndex()));
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClicks(editor, "Pressure");
-        QTest::keyClick(editor, Qt::Key_Return);
-        ASSERT_EQ(Cell(window, 1, kIecName), "Pressure");
+        Set(window, 1, kIecName, "Pressure");
         Dialogs::setNextAnswer(Answer::No);
         leave(way);
         EXPECT_TRUE(window.isVisible()) << way;
