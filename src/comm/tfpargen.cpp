@@ -408,6 +408,9 @@ bool TFParGen::eventFilter(QObject* watched, QEvent* event) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (widget && widget->window() == this && wheel->angleDelta().y() != 0)
             return FormMouseWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y());
+    } else if (event->type() == QEvent::Resize && CPG && watched == CPG->viewport() && panelStack_) {
+        // The scroll area sizes its viewport only once it is shown: the panels follow its real width.
+        Stack_Panels();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -282,6 +282,8 @@ TEST_F(TFParGenWindow, CloseBoxAsksAsCancelDoes) {
 
 TEST_F(TFParGenWindow, FailedCheckBringsItsFieldIntoViewWithTheFocus) {
     Show();
+    // The panels take the scroll area's whole width once it is shown, so the fields are not cut off.
+    EXPECT_EQ(window->CP_NTP->width(), window->CPG->viewport()->width());
     window->resize(window->width(), 400);  // the poll time lies far below the fold
     QApplication::processEvents();
     window->Btn_OKClick();
