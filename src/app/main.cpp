@@ -1,6 +1,4 @@
 // The configurator: no command-line options, no environment variables of its own.
-#include <QCoreApplication>
-
 #include "app/application.h"
 #include "app/main_window.h"
 #include "foundation/shared_state.h"
@@ -8,7 +6,8 @@
 int main(int argc, char** argv) {
     cs::Application app(argc, argv);
     cs::SharedState state;
-    cs::TFMontavoreFirmWare window(state, QCoreApplication::applicationDirPath().toStdString());
+    // The folder's bytes as they are: a name that is not UTF-8 must not be turned into another folder.
+    cs::TFMontavoreFirmWare window(state, cs::Executable_Folder());
     cs::Close_On_Termination_Signals(&window);
     window.show();
     return app.exec();

@@ -126,7 +126,8 @@ void TFMontavoreFirmWare::Create_Controls() {
     label("L_SW_Desc", 16, 42, Program_Font(8, true), true);
     label("L_Begin", 16, 84, Program_Font(8, true), true);
     label("L_Name_Conf", 87, 75, Program_Font(), false);
-    label("L_Name_Conf_L2", 87, 88, Program_Font(8, true), false);
+    // The configuration's name is shown as typed, never as markup.
+    label("L_Name_Conf_L2", 87, 88, Program_Font(8, true), false)->setTextFormat(Qt::PlainText);
     for (size_t i = 0; i < kStepTexts.size(); ++i)
         label(("L_Step_" + std::to_string(i + 1)).c_str(), 16, 128 + 44 * static_cast<int>(i), Program_Font(8, true), true);
     QLabel* korvalen = label("L_Korvalen", 565, 304, Program_Font(8, true), true);
@@ -322,7 +323,8 @@ void TFMontavoreFirmWare::Create_New_Project() {
 
 void TFMontavoreFirmWare::Open_Project() {
     TFOpenConf& dialog = windows_.Open_Conf();
-    if (dialog.exec() != QDialog::Accepted) return;
+    // OK with an empty list or nothing chosen keeps the configuration that is open.
+    if (dialog.exec() != QDialog::Accepted || dialog.Name_Conf.empty()) return;
     Open_Configuration(state_, dialog.Name_Conf);
     Show_Configuration_Labels();
 }

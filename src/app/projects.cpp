@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <locale>
 
 #include "foundation/shared_state.h"
+#include "foundation/text_codec.h"
 
 namespace cs {
 namespace {
@@ -23,18 +25,46 @@ bool Is_Reserved_Device_Name(const std::string& name) {
            stem[3] <= '9';
 }
 
+// The name with every letter in one case, for comparing without regard to it: Unicode's own lower case
+// of each character (so "\u00DCber" and "\u00FCber" meet); a name that is not UTF-8 keeps its bytes, with
+// only the ASCII letters folded.
+std::u32string Folded(const std::string& name) {
+    if (!Is_Valid_Utf8(name)) {
+        const std::string upper = Upper(name);
+        return std::u32string(upper.begin(), upper.end());
+    }
+    static const std::locale unicode = [] {
+        try {
+            return std::locale("C.UTF-8");
+        } catch (const std::runtime_error&) {
+            return std::locale::classic();
+        }
+    }();
+    const auto& ctype = std::use_facet<std::ctype<wchar_t>>(unicode);
+    const std::u16string utf16 = Utf8_To_Utf16(name);
+    std::u32string folded;
+    for (size_t i = 0; i < utf16.size(); ++i) {
+        char32_t c = utf16[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < utf16.size())  // valid UTF-8 gives whole pairs
+            c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+        folded += static_cast<char32_t>(ctype.tolower(static_cast<wchar_t>(c)));
+    }
+    return folded;
+}
+
 bool Folder_Exists_Any_Case(const std::filesystem::path& parent, const std::string& name) {
     std::error_code error;
-    const std::string wanted = Upper(name);
+    const std::u32string wanted = Folded(name);
     for (const auto& entry : std::filesystem::directory_iterator(parent, error))
-        if (Upper(entry.path().filename().string()) == wanted) return true;
+        if (Folded(entry.path().filename().string()) == wanted) return true;
     return std::filesystem::exists(parent / name, error);
 }
 
 }  // namespace
 
 bool Is_Portable_Project_Name(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    // A name starting with "." is hidden: Open would never list it.
+    if (name.empty() || name.front() == '.') return false;
     for (unsigned char c : name)
         if (c < 0x20 || c == 0x7F || std::string_view("/\\<>:\"|?*").find(static_cast<char>(c)) != std::string::npos)
             return false;
@@ -68,9 +98,9 @@ std::vector<std::string> Load_Existing_Configuration(const std::filesystem::path
 }
 
 int Search_Open_Conf(const std::vector<std::string>& list, const std::string& name) {
-    const std::string wanted = Upper(name);
+    const std::u32string wanted = Folded(name);
     for (size_t i = 0; i < list.size(); ++i)
-        if (Upper(list[i]) == wanted) return static_cast<int>(i);
+        if (Folded(list[i]) == wanted) return static_cast<int>(i);
     return -1;
 }
 

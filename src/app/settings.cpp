@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include "app/projects.h"
 #include "foundation/shared_state.h"
 #include "foundation/user_error.h"
 #include "foundation/xml_file.h"
@@ -34,9 +35,15 @@ void Read_Settings(SharedState& state) {
         return;  // a damaged settings file must not keep the program from starting
     }
     const pugi::xml_node root = Root_Node(doc);
-    state.Project_Name = Text_In(root, "lastproj", "projectname").value_or("");
+    // A remembered name is a folder under PROJECTS or a file under LANGUAGE: a name that could lead
+    // elsewhere (absolute, with a separator or "..") or that New would refuse counts as not found.
+    const auto name = [&](const char* group, const char* element, const std::string& absent) {
+        const std::string text = Text_In(root, group, element).value_or(absent);
+        return Is_Portable_Project_Name(text) ? text : absent;
+    };
+    state.Project_Name = name("lastproj", "projectname", "");
     state.Device_IP = Text_In(root, "lastipadd", "ipaddress").value_or(Default_Device_IP);
-    state.Language = Text_In(root, "lastlang", "language").value_or("English");
+    state.Language = name("lastlang", "language", "English");
     const auto flag = [&](const char* name) { return Text_In(root, "lastinternet", name) == "1"; };
     state.Enable_Internet = flag("enable_internet");
     state.Enable_Update = flag("enable_update");

@@ -71,7 +71,8 @@ void TFOpenConf::FormShow() {
 }
 
 void TFOpenConf::ListBox1Click(int row) {
-    if (row >= 0 && row < static_cast<int>(names_.size())) Name_Conf = names_[static_cast<size_t>(row)];
+    // No row chosen: no name, so OK opens nothing.
+    Name_Conf = row >= 0 && row < static_cast<int>(names_.size()) ? names_[static_cast<size_t>(row)] : std::string();
 }
 
 void TFOpenConf::Set_Lang() {

@@ -105,6 +105,7 @@ void TFSoftOptions::Create_Controls() {
         I_L[k] = Place<QLabel>(TS_Language, ("I_L" + number).c_str(), {left, top, 48, 48});
         I_L[k]->setScaledContents(true);
         L_L[k] = Place<QLabel>(TS_Language, ("L_L" + number).c_str(), {left + 56, top + 16, 170, 17});
+        L_L[k]->setTextFormat(Qt::PlainText);  // a language file's name, shown as named
         for (QLabel* clickable : {I_L[k], L_L[k]}) {
             clickable->setProperty("slot", k + 1);
             clickable->setCursor(Qt::PointingHandCursor);

@@ -29,12 +29,6 @@ constexpr std::array kCommands = {
     Command{"update", cs::cli::Run_Update, "update PROJECT_DIR --ip ADDR [--option firmware+configuration|firmware|configuration] [--no-read-back] [--dry-run] [--defaults]  update the device"},
 };
 
-std::filesystem::path Executable_Folder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
-
 int Usage(std::ostream& out) {
     out << "usage: cs40518-cli [--prog-dir DIR] COMMAND [ARGS]\n\ncommands:\n";
     for (const Command& command : kCommands) out << "  " << command.usage << "\n";
@@ -45,7 +39,7 @@ int Usage(std::ostream& out) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::filesystem::path progDir = Executable_Folder();
+    std::filesystem::path progDir = cs::Executable_Folder();
     if (args.size() >= 2 && args[0] == "--prog-dir") {
         progDir = std::filesystem::absolute(args[1]);
         args.erase(args.begin(), args.begin() + 2);

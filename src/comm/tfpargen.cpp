@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
+#include <utility>
+#include <variant>
 
 #include "comm/category_panel.h"
 #include "comm/long_text_edit.h"
@@ -288,6 +291,7 @@ void TFParGen::Btn_OKClick() {
     const ParGen parGen = Fields_To_ParGen();
     if (const std::optional<Message> failure = Controllo_Dati(parGen)) {
         Dialogs::Show_Error(this, Render(state_, *failure));
+        Show_Field(Field_Of(*failure));
         return;
     }
     try {
@@ -299,13 +303,51 @@ void TFParGen::Btn_OKClick() {
     accept();
 }
 
+QLineEdit* TFParGen::Field_Of(const Message& failure) const {
+    if (failure.parts.empty() || !std::holds_alternative<int>(failure.parts.front())) return nullptr;
+    const int text = std::get<int>(failure.parts.front());
+    // An address's four messages are consecutive texts, one per octet, from the first given here.
+    const std::pair<int, const OctetEdits*> addresses[] = {
+        {1951, &E_EthConn_Pri_DNS_IP},  {1955, &E_EthConn_Sec_DNS_IP}, {607, &E_IEC61850_Server_IP},
+        {611, &E_IEC61850_Server_SM},   {615, &E_IEC61850_Server_GAT}, {1638, &E_EtherNetIP_IP},
+        {1642, &E_EtherNetIP_SM},       {1646, &E_EtherNetIP_GAT}};
+    for (const auto& [first, octets] : addresses)
+        if (text >= first && text < first + 4) return (*octets)[static_cast<size_t>(text - first)];
+    const std::pair<int, QLineEdit*> fields[] = {{437, E_IEC61850_Server_Port},
+                                                 {1961, E_IEC61850_Name_of_Server},
+                                                 {1651, E_EtherNetIP_NByte_In},
+                                                 {1652, E_EtherNetIP_NByte_Out},
+                                                 {1921, E_NTP_Poll_Time}};
+    for (const auto& [number, field] : fields)
+        if (text == number) return field;
+    return nullptr;
+}
+
+void TFParGen::Show_Field(QLineEdit* field) {
+    if (!field) return;
+    for (QWidget* parent = field->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* panel = qobject_cast<CategoryPanel*>(parent); panel && panel->isCollapsed()) panel->setCollapsed(false);
+    CPG->ensureWidgetVisible(field);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
 void TFParGen::Btn_CancelClick() {
     if (Is_Change && !Dialogs::Ask(this, Text(state_, 441))) return;
     reject();
 }
 
+void TFParGen::closeEvent(QCloseEvent* event) {
+    // The close box asks as Cancel does.
+    if (Is_Change && isVisible() && !Dialogs::Ask(this, Text(state_, 441))) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
 void TFParGen::keyPressEvent(QKeyEvent* event) {
-    // Esc is the Cancel button, with its question; only the close box discards without asking.
+    // Esc is the Cancel button, with its question.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
         Btn_CancelClick();
     else
@@ -371,6 +413,9 @@ bool TFParGen::eventFilter(QObject* watched, QEvent* event) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (widget && widget->window() == this && wheel->angleDelta().y() != 0)
             return FormMouseWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y());
+    } else if (event->type() == QEvent::Resize && CPG && watched == CPG->viewport() && panelStack_) {
+        // The scroll area sizes its viewport only once it is shown: the panels follow its real width.
+        Stack_Panels();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "comm/par_gen.h"
+#include "foundation/message.h"
 #include "foundation/qt/lang_window.h"
 #include "foundation/shared_state.h"
 
@@ -128,9 +129,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The field a check's message is about (nullptr when none is known), and bringing it into view.
+    QLineEdit* Field_Of(const Message& failure) const;
+    void Show_Field(QLineEdit* field);
     void Create_Ethernet_Connection();
     void Create_IEC61850_Server();
     void Create_TLS_Server();

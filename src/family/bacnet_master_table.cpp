@@ -6,6 +6,7 @@
 #include "family/ip_helpers.h"
 #include "foundation/helpers.h"
 #include "tables/table_file.h"
+#include "tables/table_gaps.h"
 
 namespace cs {
 namespace {
@@ -216,6 +217,7 @@ std::optional<Message> BACnet_Master_Check(const TableData& table, int NByte_IN,
 std::optional<Message> Check_BACnet_Master_File(const SharedState&, const std::filesystem::path& file) {
     TableData table(BACnet_Master_Schema());
     Read_Table(table, file);
+    if (std::optional<Message> gap = Gap_Failure(table)) return gap;
     return BACnet_Master_Check(table);
 }
 

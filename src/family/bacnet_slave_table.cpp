@@ -7,6 +7,7 @@
 #include "foundation/helpers.h"
 #include "foundation/xml_file.h"
 #include "tables/table_file.h"
+#include "tables/table_gaps.h"
 
 namespace cs {
 namespace {
@@ -105,6 +106,7 @@ std::optional<Message> BACnet_Slave_Check(const TableData& table, int NByte) {
 std::optional<Message> Check_BACnet_Slave_File(const SharedState& state, const std::filesystem::path& file) {
     TableData table(BACnet_Slave_Schema(BACnet_Slave_Row_Count(state.Files.ParGen)));
     Read_Table(table, file);
+    if (std::optional<Message> gap = Gap_Failure(table)) return gap;
     return BACnet_Slave_Check(table);
 }
 

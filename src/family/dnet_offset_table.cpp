@@ -27,7 +27,7 @@ void Clear_Bytes(DefOffsetTable& table) {
 
 void Read_Bytes(DNetBytes& bytes, const pugi::xml_node& parent) {
     size_t index = 0;
-    for (const pugi::xml_node& row : parent.children()) {
+    for (const pugi::xml_node row : Element_Children(parent)) {
         if (index >= bytes.size()) break;
         bytes.Set(index++, DNetByte{row.attribute("Offset").value(), row.attribute("Mnemonic").value()});
     }
@@ -41,7 +41,7 @@ void Fill_From_Document(DefOffsetTable& table, const pugi::xml_document& doc) {
     std::vector<bool> filled(table.size(), false);
     size_t unfilled = table.size();
     size_t position = 0;
-    for (const pugi::xml_node& element : Root_Node(doc).children()) {
+    for (const pugi::xml_node element : Element_Children(Root_Node(doc))) {
         if (unfilled == 0) break;
         const size_t nodePosition = position++;
         size_t target = table.size();

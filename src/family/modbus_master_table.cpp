@@ -1,6 +1,7 @@
 #include "family/modbus_master_table.h"
 
 #include "tables/table_file.h"
+#include "tables/table_gaps.h"
 
 namespace cs {
 
@@ -38,6 +39,7 @@ std::optional<Message> Modbus_Master_Check(const TableData& table, int NByte_IN,
 std::optional<Message> Check_Modbus_Master_File(const SharedState&, const std::filesystem::path& file) {
     TableData table(Modbus_Master_Schema());
     Read_Table(table, file);
+    if (std::optional<Message> gap = Gap_Failure(table)) return gap;
     return Modbus_Master_Check(table);
 }
 

@@ -105,7 +105,8 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridRules&
 GridSchema Modbus_Grid(const ModbusGridTexts& texts, bool withEndpoint, bool write) {
     const std::string role = write ? "Modbus_Write" : "Modbus_Read";
     GridSchema grid{.name = "ACG_" + role, .section = role, .page = "TS_" + role, .pageCaption = texts.pageCaption,
-                    .dataRows = 512, .keyColumn = kMbrSlaveId + (withEndpoint ? kModbusEndpointColumns : 0),
+                    // The key is the second column: the slave's IP address in a TCP grid, else its ID.
+                    .dataRows = 512, .keyColumn = 2,
                     .columns = {}};
     ColumnList c(grid, texts.headers, texts.hints);
     c.Enable();

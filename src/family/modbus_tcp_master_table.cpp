@@ -2,6 +2,7 @@
 
 #include "family/column_list.h"
 #include "tables/table_file.h"
+#include "tables/table_gaps.h"
 
 namespace cs {
 
@@ -39,6 +40,7 @@ std::optional<Message> Modbus_TCP_Master_Check(const TableData& table, int NByte
 std::optional<Message> Check_Modbus_TCP_Master_File(const SharedState&, const std::filesystem::path& file) {
     TableData table(Modbus_TCP_Master_Schema());
     Read_Table(table, file);
+    if (std::optional<Message> gap = Gap_Failure(table)) return gap;
     return Modbus_TCP_Master_Check(table);
 }
 

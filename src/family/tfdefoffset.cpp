@@ -138,7 +138,15 @@ void TFDefOffset::FormShow() {
     L_No_Slave->setVisible(nodes_.empty());
     Show_Current();
     PageControl1->setCurrentIndex(0);
+    shownNodes_ = nodes_;
     if (failure) Dialogs::Show_Error(this, Q(*failure));
+}
+
+bool TFDefOffset::Changed_Since_Shown() { return Offsets() != shownNodes_; }
+
+void TFDefOffset::reject() {
+    if (Changed_Since_Shown() && !Dialogs::Ask(this, Text(state_, 441))) return;
+    QDialog::reject();
 }
 
 void TFDefOffset::Show_Current() {

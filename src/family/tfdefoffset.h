@@ -35,6 +35,10 @@ public:
     bool Check_Data();
     // Saves unless the network could not be read at showing: the offsets of its slaves would be lost.
     void Btn_OKClick();
+    // Whether an offset or mnemonic differs from what the last showing read.
+    bool Changed_Since_Shown();
+    // Cancel, Esc and the close box: when something was changed, question 441 decides; No keeps the window.
+    void reject() override;
     // Another slave chosen: the shown one keeps its edits, the chosen one is shown.
     void CB_NodeChange(int index);
 
@@ -62,6 +66,7 @@ private:
     SharedState& state_;
     TableData shown_;                          // the grids of the slave on show
     DefOffsetTable nodes_;                     // every slave of the network
+    DefOffsetTable shownNodes_;                // every slave as the last showing read it
     int current_ = -1;                         // the slave on show; -1 when the network has none
     std::optional<std::string> networkError_;  // why the network file could not be read at showing
     std::array<GridModel*, 2> models_{};

@@ -10,6 +10,11 @@ namespace cs {
 // process still leaves the old or the new file, only a power cut may lose the write; for files the
 // program can do without, such as its settings, so that closing stays instant. Throws UserError naming the file and the system's reason;
 // the previous file is then untouched.
+//
+// The new file keeps the permissions (and, where the process may set them, the owner and group) of the
+// one it replaces. A symbolic link is followed: its target is replaced and the link stays. When the folder
+// takes no new file but the file itself is writable, the file is rewritten in place after a flushed
+// backup of its content in the system's temporary folder.
 enum class Flush { ToDisk, Skip };
 void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk);
 
@@ -27,7 +32,11 @@ public:
 
 private:
     std::filesystem::path file_;
+    std::filesystem::path target_;  // the file itself, or the target of the link `file_` names
     std::string temp_;
+    // Set when the folder takes no temporary file: Commit() rewrites the target in place.
+    std::filesystem::path inPlaceTarget_;
+    std::string inPlaceBytes_;
 };
 
 // Whether a name is that of a temporary file Write_File_Atomically or PendingFile makes for `target`

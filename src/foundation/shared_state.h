@@ -56,4 +56,8 @@ struct SharedState {
     void Set_Files() { Files = Make_Project_Files(Project_Path); }
 };
 
+// The folder of the running program as the system names it, byte for byte (a name need not be UTF-8);
+// the working folder when the system cannot tell.
+std::filesystem::path Executable_Folder();
+
 }  // namespace cs

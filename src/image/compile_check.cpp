@@ -6,19 +6,21 @@
 #include "image/table_readers.h"
 #include "tables/iec61850_variables.h"
 #include "tables/table_file.h"
+#include "tables/table_gaps.h"
 #include "tables/tls_known_cert.h"
 
 namespace cs {
 namespace {
 
-// The table file as its window reads it, after the count of the rows the compiler would send.
+// The table file as its window reads it, after the count of the rows the compiler would send; an empty row
+// above rows with data is refused as the window's OK refuses it.
 std::optional<Message> Check_Table_File(const std::filesystem::path& file, const TableSchema& schema,
                                         TableData& table) {
     const size_t capacity = static_cast<size_t>(schema.grids.front().dataRows);
     if (Count_Table_Rows(file) > capacity)
         return Message{1057, file.filename().string(), 1058, std::to_string(capacity), 1059};
     Read_Table(table, file);
-    return std::nullopt;
+    return Gap_Failure(table);
 }
 
 }  // namespace

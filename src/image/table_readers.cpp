@@ -49,8 +49,7 @@ void For_Each_Row(const std::filesystem::path& file, Visit visit) {
     if (!Project_File_Exists(file)) return;  // a missing file gives the defaults
     pugi::xml_document doc;
     Load_Xml_File(doc, file);
-    for (const pugi::xml_node row : Root_Node(doc).children())
-        if (row.type() == pugi::node_element) visit(row);
+    for (const pugi::xml_node row : Element_Children(Root_Node(doc))) visit(row);
 }
 
 }  // namespace

@@ -57,6 +57,16 @@ int GridData::Saved_Row_Count() const {
     return row - 1;
 }
 
+bool GridData::Same_Cells(const GridData& other) const {
+    if (rows_.size() != other.rows_.size()) return false;
+    for (size_t row = 0; row < rows_.size(); ++row)
+        for (size_t col = 0; col < rows_[row].size(); ++col)
+            if (rows_[row][col].text != other.rows_[row][col].text ||
+                rows_[row][col].checked != other.rows_[row][col].checked)
+                return false;
+    return true;
+}
+
 TableData::TableData(TableSchema tableSchema)
     : schema(std::make_shared<const TableSchema>(std::move(tableSchema))) {
     for (size_t i = 0; i < schema->grids.size(); ++i) grids.emplace_back(schema, i);

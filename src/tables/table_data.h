@@ -55,6 +55,8 @@ public:
     bool Key_Is_Blank(int row) const;
     // The leading run of rows whose key is not blank: the rows that are saved and checked.
     int Saved_Row_Count() const;
+    // Every cell holds the same text and tick as in the other grid (the recorded combo choices aside).
+    bool Same_Cells(const GridData& other) const;
 
     // Copied-row flag: a row of this grid was copied since the window was shown.
     bool Do_Copy = false;

@@ -31,7 +31,7 @@ void Read_Cell(GridData& grid, int row, int col, const pugi::xml_node& node) {
 
 void Read_Rows(GridData& grid, const pugi::xml_node& parent) {
     int row = 1;
-    for (const pugi::xml_node& node : parent.children()) {
+    for (const pugi::xml_node node : Element_Children(parent)) {
         if (row > grid.Data_Rows()) break;
         for (int col = 1; col < grid.Column_Count(); ++col)
             if (!grid.Column(col).attribute.empty()) Read_Cell(grid, row, col, node);

@@ -7,8 +7,8 @@
 
 namespace cs {
 
-// Reading a table file into a freshly reset table. The document's first node is the root, whatever its
-// name; child node i of the root (or of the grid's section, found by name) fills row i + 1; each column
+// Reading a table file into a freshly reset table. The document's first element is the root, whatever its
+// name; child element i of the root (or of the grid's section, found by name) fills row i + 1; each column
 // reads its attribute by name, a present attribute (even empty) giving the cell its text and an absent one
 // leaving the column's default. Rows beyond the grid are ignored, as is a missing section.
 //

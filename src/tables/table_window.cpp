@@ -13,6 +13,7 @@
 #include "tables/grid_model.h"
 #include "tables/row_operations.h"
 #include "tables/table_file.h"
+#include "tables/table_gaps.h"
 
 namespace cs {
 namespace {
@@ -35,6 +36,7 @@ TableWindow::TableWindow(SharedState& state, TableWindowConfig config, QWidget* 
     Create_Grids(kTitleHeight, config_.clientHeight - kTitleHeight - kButtonBandHeight);
     Create_Buttons(config_.clientHeight - kButtonBandHeight);
     Set_Lang();
+    shownGrids_ = data_.grids;
 }
 
 TableWindow::~TableWindow() {
@@ -129,11 +131,26 @@ void TableWindow::FormShow() {
         views_[i]->Set_Current_Cell(1, views_[i]->First_Shown_Column());
     }
     if (pages_) pages_->setCurrentIndex(0);
+    shownGrids_ = data_.grids;
     if (failure) Dialogs::Show_Error(this, Q(*failure));
 }
 
+bool TableWindow::Changed_Since_Shown() const {
+    for (size_t i = 0; i < data_.grids.size(); ++i)
+        if (i >= shownGrids_.size() || !data_.Grid(i).Same_Cells(shownGrids_[i])) return true;
+    return false;
+}
+
+void TableWindow::reject() {
+    for (GridView* view : views_) view->Commit_Edit();
+    if (Changed_Since_Shown() && !Dialogs::Ask(this, Text(state_, 441))) return;
+    QDialog::reject();
+}
+
 bool TableWindow::Controllo_dati() {
-    if (const std::optional<Message> failure = Check(data_)) {
+    std::optional<Message> failure = Gap_Failure(data_);  // rows that saving would drop come first
+    if (!failure) failure = Check(data_);
+    if (failure) {
         Dialogs::Show_Error(this, Render(state_, *failure));
         return false;
     }

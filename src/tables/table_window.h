@@ -46,6 +46,10 @@ public:
     void Set_Lang() override;
     // Runs the table's check; shows its first failure. True when the table may be saved.
     bool Controllo_dati();
+    // Whether a cell differs from what the last showing read (an open cell editor counts once committed).
+    bool Changed_Since_Shown() const;
+    // Cancel, Esc and the close box: when something was changed, question 441 decides; No keeps the window.
+    void reject() override;
 
     void Btn_OKClick();
     void Btn_DelRowClick();
@@ -97,6 +101,7 @@ private:
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
     std::vector<QPushButton*> buttons_;
+    std::vector<GridData> shownGrids_;  // the grids as the last showing read them
 };
 
 }  // namespace cs

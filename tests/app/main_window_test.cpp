@@ -114,6 +114,53 @@ TEST_F(MainWindow, RememberedConfigurationIsOpenWhenItsFolderExists) {
     EXPECT_EQ(LabelText(*window, "L_Name_Conf_L2"), "Plant");
 }
 
+TEST_F(MainWindow, RememberedNameOutsidePROJECTSIsNotOpened) {
+    std::filesystem::create_directories(dir / "outside");
+    std::filesystem::create_directories(dir / "PROJECTS");
+    test::Write_File(dir / "Montavor.xml",
+                     "<Conf_Settings><lastproj><projectname>../outside</projectname></lastproj></Conf_Settings>");
+    auto window = Start();
+    EXPECT_FALSE(state.Is_Project_Open());
+    EXPECT_EQ(LabelText(*window, "L_Name_Conf"), "None Configuration Opened ");
+}
+
+TEST_F(MainWindow, NamesAreShownAsTyped) {
+    // New refuses "<" and ">", but a folder made by hand is listed by Open.
+    const std::string name = "R&lt;D <i>x<b> & y";
+    auto window = Start();
+    std::filesystem::create_directories(dir / "PROJECTS" / name);
+    TFOpenConf& dialog = window->Windows().Open_Conf();
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.ListBox1->setCurrentRow(0);
+        dialog.accept();
+    });
+    window->Open_Project();
+    ASSERT_EQ(state.Project_Name, name);
+    QLabel* label = window->Label("L_Name_Conf_L2");
+    EXPECT_EQ(label->text().toStdString(), name);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+TEST_F(MainWindow, OpenWithNothingChosenKeepsTheOpenConfiguration) {
+    std::filesystem::create_directories(dir / "PROJECTS" / "Plant");
+    state.Set_Program_Folder(dir.path());
+    state.Project_Name = "Plant";
+    Save_Settings(state);
+    auto window = Start();
+    ASSERT_TRUE(state.Is_Project_Open());
+    TFOpenConf& dialog = window->Windows().Open_Conf();
+    for (const bool emptyList : {false, true}) {
+        if (emptyList) std::filesystem::rename(dir / "PROJECTS" / "Plant", dir / "Plant moved");
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            dialog.ListBox1->setCurrentRow(-1);  // nothing chosen
+            dialog.accept();
+        });
+        window->Open_Project();
+        EXPECT_EQ(state.Project_Path, dir / "PROJECTS" / "Plant") << emptyList;
+        EXPECT_EQ(LabelText(*window, "L_Name_Conf_L2"), "Plant");
+    }
+}
+
 TEST_F(MainWindow, NewConfigurationDialog) {
     auto window = Start();
     TFNew_Project& dialog = window->Windows().New_Project();

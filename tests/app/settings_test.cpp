@@ -77,10 +77,28 @@ TEST_F(Settings, OnlyTheExactTextOneSetsAFlag) {
     }
 }
 
-TEST_F(Settings, DeclarationOrCommentFirstOrIllFormedGivesDefaults) {
+TEST_F(Settings, DeclarationOrCommentBeforeTheRootIsRead) {
     const std::string body = "<Conf_Settings><lastlang><language>X</language></lastlang></Conf_Settings>";
-    for (const std::string& content : {"<?xml version=\"1.0\"?>" + body, "<!-- c -->" + body,
-                                       std::string("<Conf_Settings><lastlang>"), std::string("")}) {
+    for (const std::string& content : {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + body, "<!-- c -->" + body})
+        EXPECT_EQ(Read(content).Language, "X") << content;
+}
+
+TEST_F(Settings, NamesThatCouldLeadOutOfTheirFoldersAreNotFound) {
+    for (const std::string bad : {"/etc", "../Plant", "..", "a/b", "a\\b", ".hidden", "a:b", "CON"}) {
+        const SharedState read = Read("<Conf_Settings><lastproj><projectname>" + bad +
+                                      "</projectname></lastproj><lastlang><language>" + bad +
+                                      "</language></lastlang></Conf_Settings>");
+        EXPECT_EQ(read.Project_Name, "") << bad;
+        EXPECT_EQ(read.Language, "English") << bad;
+    }
+    const SharedState read = Read("<Conf_Settings><lastproj><projectname>Plant \u00E9</projectname></lastproj>"
+                                  "<lastlang><language>Italiano</language></lastlang></Conf_Settings>");
+    EXPECT_EQ(read.Project_Name, "Plant \u00E9");
+    EXPECT_EQ(read.Language, "Italiano");
+}
+
+TEST_F(Settings, IllFormedOrEmptyGivesDefaults) {
+    for (const std::string& content : {std::string("<Conf_Settings><lastlang>"), std::string("")}) {
         const SharedState read = Read(content);
         EXPECT_EQ(read.Language, "English") << content;
         EXPECT_EQ(read.Device_IP, "192.168.2.205");

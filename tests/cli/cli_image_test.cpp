@@ -45,6 +45,24 @@ TEST(CliCompile, WritesTheSameBanksAsTheCore) {
     EXPECT_NE(run.out.find("bank2.bin: " + std::to_string(core.bank2.size()) + " bytes"), std::string::npos) << run.out;
 }
 
+TEST(CliCompile, DeclarationAndCommentsInTheFilesGiveTheSameBanks) {
+    TempDir dir;
+    Write_Project(dir / "plain");
+    Write_Project(dir / "declared");
+    for (const char* name : {"ParGen.xml", "IEC61850_Variables.xml", "TLS_Known_Cert.xml"}) {
+        std::string text = Read_File(dir / "declared" / name);
+        // A comment between the rows, then a declaration and a comment before the root.
+        text.insert(text.find("><") + 1, "<!-- note -->\n");
+        Write_File(dir / "declared" / name, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved by hand -->\n" + text);
+    }
+    ASSERT_EQ(Run_Cli({"compile", (dir / "plain").string()}).exitCode, 0);
+    const CliResult run = Run_Cli({"compile", (dir / "declared").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(File_Bytes(Bank1_File(dir / "declared")), File_Bytes(Bank1_File(dir / "plain")));
+    EXPECT_EQ(File_Bytes(Bank2_File(dir / "declared")), File_Bytes(Bank2_File(dir / "plain")));
+    EXPECT_NE(File_Bytes(Bank2_File(dir / "declared")), Compile_Banks(Make_Project_Files(dir / "none")).bank2);
+}
+
 TEST(CliCompile, IllFormedFileIsReportedAndNoBankWritten) {
     TempDir dir;
     Write_Project(dir.path());

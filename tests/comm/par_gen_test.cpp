@@ -93,12 +93,13 @@ TEST(ParGen, MissingElementsTakeTheirDefaultsAndSecondaryDnsIs8844) {
     EXPECT_EQ(p.Eth_Conn_Secondary_DNS, (Octets{"1", "2", "4", "4"}));
 }
 
-TEST(ParGen, FirstNodeIsTheRootWhateverItIs) {
+TEST(ParGen, FirstElementIsTheRootWhateverComesBeforeIt) {
     const std::string body = "<IEC61850_Server_Port>7</IEC61850_Server_Port>";
     EXPECT_EQ(Parse("<Other>" + body + "</Other>").IEC61850_Server_Port, "7");
-    // A declaration or a comment before the element is the "root": nothing is found.
-    EXPECT_EQ(Parse("<?xml version=\"1.0\"?><Par_Gen>" + body + "</Par_Gen>"), ParGen{});
-    EXPECT_EQ(Parse("<!--x--><Par_Gen>" + body + "</Par_Gen>"), ParGen{});
+    for (const std::string prolog : {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "<!--x-->", "<?pi?>"})
+        EXPECT_EQ(Parse(prolog + "<Par_Gen>" + body + "</Par_Gen>").IEC61850_Server_Port, "7") << prolog;
+    EXPECT_EQ(Parse("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Par_Gen><Eth_Conn_Device_Name>\xE9"
+                    "</Eth_Conn_Device_Name></Par_Gen>").Eth_Conn_Device_Name, "\u00E9");
 }
 
 TEST(ParGen, EveryValueSurvivesSaveAndLoadExactly) {

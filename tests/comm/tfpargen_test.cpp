@@ -275,13 +275,48 @@ TEST_F(TFParGenWindow, CancelAsksOnlyAfterAChange) {
     EXPECT_EQ(Load_ParGen(state.Files.ParGen), saved) << "Cancel never writes";
 }
 
-TEST_F(TFParGenWindow, CloseBoxDiscardsWithoutAsking) {
+TEST_F(TFParGenWindow, CloseBoxAsksAsCancelDoes) {
     Show();
-    window->E_NTP_Server_URL->setText(QStringLiteral("x"));
-    window->close();
+    window->close();  // nothing changed: no question
     EXPECT_EQ(rejected, 1);
     EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+
+    Show();
+    window->E_NTP_Server_URL->setText(QStringLiteral("x"));
+    Dialogs::setNextAnswer(Dialogs::Answer::No);
+    window->close();
+    EXPECT_EQ(Dialogs::shownTexts(), QStringList{Text(state, 441)});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->E_NTP_Server_URL->text(), "x");
+    Dialogs::setNextAnswer(Dialogs::Answer::Yes);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(rejected, 2);
     EXPECT_FALSE(std::filesystem::exists(state.Files.ParGen));
+}
+
+TEST_F(TFParGenWindow, FailedCheckBringsItsFieldIntoViewWithTheFocus) {
+    Show();
+    // The panels take the scroll area's whole width once it is shown, so the fields are not cut off.
+    EXPECT_EQ(window->CP_NTP->width(), window->CPG->viewport()->width());
+    window->resize(window->width(), 400);  // the poll time lies far below the fold
+    QApplication::processEvents();
+    window->Btn_OKClick();
+    EXPECT_EQ(U(Dialogs::lastText()), Text_Of(1921));
+    EXPECT_EQ(QApplication::focusWidget(), window->E_NTP_Poll_Time);
+    const QRect field(window->E_NTP_Poll_Time->mapTo(window->CPG->viewport(), QPoint(0, 0)),
+                      window->E_NTP_Poll_Time->size());
+    EXPECT_TRUE(window->CPG->viewport()->rect().contains(field)) << "field at y " << field.y();
+
+    // In a folded panel, the panel opens first.
+    window->E_NTP_Poll_Time->setText(QStringLiteral("60"));
+    window->E_IEC61850_Server_Port->setText(QStringLiteral("10000"));
+    window->CP_IEC61850_Server->setCollapsed(true);
+    window->Btn_OKClick();
+    EXPECT_EQ(U(Dialogs::lastText()), Text_Of(437));
+    EXPECT_FALSE(window->CP_IEC61850_Server->isCollapsed());
+    EXPECT_EQ(QApplication::focusWidget(), window->E_IEC61850_Server_Port);
+    EXPECT_TRUE(window->E_IEC61850_Server_Port->isVisible());
 }
 
 TEST_F(TFParGenWindow, EscapeIsCancelWithItsQuestion) {

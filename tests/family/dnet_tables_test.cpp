@@ -120,6 +120,18 @@ TEST(DNetOffsets, NodesFollowTheirSlaveByIdOrPosition) {
     EXPECT_EQ(table[1].byteOut[0], (DNetByte{"", "m"}));
 }
 
+TEST(DNetOffsets, DeclarationAndCommentsTakeNoNodeAndNoRow) {
+    DefOffsetTable table = Two_Slaves();
+    // Nodes by position: a comment before the first node must not move the second node onto slave 2.
+    Read_Def_Offset_Text(table,
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--c--><R><!--first--><Nodo_DNET><ByteIN>"
+                         "<!--x--><row Offset=\"9\"/></ByteIN></Nodo_DNET>\n<Nodo_DNET><ByteOUT><row Mnemonic=\"m\"/>"
+                         "</ByteOUT></Nodo_DNET></R>",
+                         "DNETM_DefOff.xml");
+    EXPECT_EQ(table[0].byteIn[0], (DNetByte{"9", ""}));
+    EXPECT_EQ(table[1].byteOut[0], (DNetByte{"", "m"}));
+}
+
 TEST(DNetOffsets, ReadingStartsEmptyAndAnIllFormedFileIsReported) {
     test::TempDir dir;
     DefOffsetTable table = Two_Slaves();

@@ -47,7 +47,9 @@ TEST(ModbusTcpMaster, EndpointChecksComeFirstOnBothGrids) {
         {0, {{kMbIpAddress, "192.168.0.256"}}, Row2(1339)},
         {0, {{kMbIpAddress, "192.168.0"}}, Row2(1339)},
         {0, {{kMbIpAddress, "plc.local"}}, Row2(1339)},
-        {0, {{kMbIpAddress, ""}, {kMbrSlaveId + S, "0"}}, Row2(1339)},
+        // Without an address the row is no saved row: the gap check before this one refuses data below it.
+        {0, {{kMbIpAddress, " "}, {kMbrSlaveId + S, "0"}}, std::nullopt},
+        {0, {{kMbIpAddress, "192.168.0.30"}, {kMbrSlaveId + S, ""}}, Row2(1341)},
         {0, {{kMbPort, "65536"}}, Row2(1340)},
         {0, {{kMbPort, "-1"}}, Row2(1340)},
         {0, {{kMbPort, ""}}, Row2(1340)},
@@ -117,7 +119,7 @@ TEST(ModbusTcpMaster, FileRoundTripsWithTheAttributesInOrder) {
         "Swap=\"N\" SwapWord=\"Y\" Index_Topic=\"-1\" Mnemonic=\"m\"/></Modbus_Read>"
         "<Modbus_Write><row Enable=\"N\" IP_Address=\" 10.0.0.1\" Port=\"1502\" Slave_ID=\" 7\" Type=\"Coil Status\" "
         "Address=\"3\" NPoint=\"1\" PollTime=\"0\" OnChange=\"N\" OnCMD=\"Y\" MaxError=\"0\" Position=\"4\" Bit=\"7\" "
-        "Swap=\"N\" SwapWord=\"N\" Mnemonic=\"\"/><row Enable=\"Y\" IP_Address=\"\" Port=\"\" Slave_ID=\"8\" "
+        "Swap=\"N\" SwapWord=\"N\" Mnemonic=\"\"/><row Enable=\"Y\" IP_Address=\"10.0.0.9\" Port=\"\" Slave_ID=\"8\" "
         "Type=\"\" Address=\"\" NPoint=\"\" PollTime=\"\" OnChange=\"\" OnCMD=\"N\" MaxError=\"\" Position=\"\" "
         "Bit=\"\" Swap=\"N\" SwapWord=\"N\" Mnemonic=\"\"/></Modbus_Write>"
         "</PROFINET_Master_to_Modbus_TCP_Master><!--SW_VERSION = 1.003-->";
@@ -135,8 +137,8 @@ TEST(ModbusTcpMaster, ScheduleOfColumns) {
     const GridSchema& write = schema.grids.at(1);
     EXPECT_EQ(read.columns.size(), 16u);
     EXPECT_EQ(write.columns.size(), 17u);
-    EXPECT_EQ(read.keyColumn, 4);
-    EXPECT_EQ(write.keyColumn, 4);
+    EXPECT_EQ(read.keyColumn, kMbIpAddress);  // the slave's IP address decides which rows are saved
+    EXPECT_EQ(write.keyColumn, kMbIpAddress);
     EXPECT_EQ(read.columns[kMbIpAddress].attribute, "IP_Address");
     EXPECT_EQ(read.columns[kMbPort].header, 1403);
     EXPECT_EQ(read.columns.back().header, 1415);

@@ -80,6 +80,41 @@ TEST_F(AccessWindowsTest, ModbusTcpShowEditAndSave) {
               "</Modbus_Read><Modbus_Write/></PROFINET_Master_to_Modbus_TCP_Master><!--SW_VERSION = 1.003-->");
 }
 
+TEST_F(AccessWindowsTest, ModbusTcpRowsAreKeyedByTheSlaveAddressAndNoneIsDroppedSilently) {
+    constexpr int S = kModbusEndpointColumns;
+    const std::vector<std::pair<int, const char*>> complete{
+        {kMbIpAddress, "192.168.0.21"}, {kMbPort, "502"}, {kMbrSlaveId + S, "2"}, {kMbrType + S, "Input Register"},
+        {kMbrAddress + S, "0"}, {kMbrNPoint + S, "1"}, {kMbrPollTime + S, "100"}, {kMbrMaxError + S, "0"},
+        {kMbrPosition + S, "20"}};
+    TFModbus_TCP_Master_Set_Access window(state);
+    window.show();
+    // Row 1 has its address and port but no slave ID yet; row 2 is complete.
+    Set(window, 0, 1, kMbIpAddress, "192.168.0.20");
+    Set(window, 0, 1, kMbPort, "502");
+    for (const auto& [col, text] : complete) Set(window, 0, 2, col, text);
+    window.Btn_OKClick();
+    EXPECT_EQ(Dialogs::lastText().left(13), "Error row 1!!") << "row 1 is checked, not taken for the end";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(std::filesystem::exists(state.Files.ModbusTCPM_SetAccess));
+
+    // Without an address, row 1 would end the saved rows: refused, so row 2 is not lost.
+    Set(window, 0, 1, kMbIpAddress, "");
+    Set(window, 0, 1, kMbrSlaveId + S, "1");
+    window.Btn_OKClick();
+    EXPECT_EQ(Dialogs::lastText(),
+              "Modbus TCP Read: Error row 1!! The row is empty but rows below it hold data: fill it or delete it");
+    EXPECT_FALSE(std::filesystem::exists(state.Files.ModbusTCPM_SetAccess));
+
+    for (const auto& [col, text] : complete) Set(window, 0, 1, col, text);
+    Set(window, 0, 1, kMbIpAddress, "192.168.0.20");
+    Set(window, 0, 1, kMbrPosition + S, "10");
+    window.Btn_OKClick();
+    EXPECT_EQ(window.result(), QDialog::Accepted) << Dialogs::lastText().toStdString();
+    const std::string saved = test::Read_File(state.Files.ModbusTCPM_SetAccess);
+    EXPECT_NE(saved.find("IP_Address=\"192.168.0.20\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("IP_Address=\"192.168.0.21\""), std::string::npos) << saved;
+}
+
 TEST_F(AccessWindowsTest, BACnetMasterRefusesAMismatchedDataTypeAndKeepsTheWindowOpen) {
     test::Write_File(state.Files.BACnet_Master_Access,
                      "<BACnet_Master_Access><BACnet_Write><row Enable=\"Y\" IP_Address_Slave_ID=\"3\" "

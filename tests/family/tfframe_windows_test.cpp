@@ -1,4 +1,6 @@
 // The windows of the CAN, CANopen, DeviceNet and J1939 tables, offscreen.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -208,6 +210,28 @@ TEST_F(DefOffsetWindowTest, ShowsOneSlaveAtATimeAndSavesThemAll) {
               "<Nodo_DNET ID=\"5\"><ByteIN/><ByteOUT><row Offset=\"\" Mnemonic=\"\"/>"
               "<row Offset=\"1\" Mnemonic=\"valve\"/></ByteOUT></Nodo_DNET>"
               "</Define_Offset><!--SW_VERSION = 1.000-->");
+}
+
+TEST_F(DefOffsetWindowTest, LeavingAfterAnEditOnAnySlaveAsks) {
+    Write_Network();
+    TFDefOffset window(state);
+    window.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&window.View(kDefOffsetByteIn), &escape);
+    EXPECT_FALSE(window.isVisible()) << "nothing changed: no question";
+    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+
+    window.show();
+    Set(window, kDefOffsetByteOut, 1, kDefOffsetOffset, "7");
+    window.findChild<QComboBox*>("CB_Node")->setCurrentIndex(1);  // the edit lies on the slave not shown
+    Dialogs::setNextAnswer(Answer::No);
+    Click(window, "Btn_Cancel");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(Dialogs::lastText(), "Do you want to exit without saving changes?");
+    Dialogs::setNextAnswer(Answer::Yes);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(std::filesystem::exists(state.Files.DNETM_DefOff));
 }
 
 TEST_F(DefOffsetWindowTest, AnOutputByteGivenTwiceIsRefusedAndTheWindowStaysOpen) {

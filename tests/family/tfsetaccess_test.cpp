@@ -157,6 +157,7 @@ TEST_F(SetAccessWindowTest, EachPageHasItsOwnCopiedRowFlagAndDeleteAsksWithText1
     EXPECT_EQ(Dialogs::lastText(), "Are you sure to delete the Row number 1");
     EXPECT_EQ(window.Data().Grid(1).Text(1, kMbwSlaveId), "");
     EXPECT_EQ(window.Data().Grid(0).Text(1, kMbrSlaveId), "1");  // the other page is untouched
+    Dialogs::setNextAnswer(Answer::Yes);  // leave without saving the deletion
     window.reject();
     window.show();
     EXPECT_FALSE(window.Do_Copy_In_Write());

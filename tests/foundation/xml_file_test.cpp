@@ -9,14 +9,43 @@
 namespace cs {
 namespace {
 
-TEST(XmlFile, FirstNodeIsTheRootWhateverItIs) {
+TEST(XmlFile, FirstElementIsTheRootWhateverComesBeforeIt) {
+    for (const std::string prolog :
+         {"", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "<!-- c -->", "<?pi x?>", "<!DOCTYPE a>",
+          "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<!-- c -->\r\n"}) {
+        pugi::xml_document doc;
+        Load_Xml_Text(doc, prolog + "<other><b>1</b></other><!--SW_VERSION = 1.000-->", "t");
+        EXPECT_STREQ(Root_Node(doc).name(), "other") << prolog;
+        EXPECT_EQ(Child_Text(Root_Node(doc), "b"), "1") << prolog;
+    }
+}
+
+TEST(XmlFile, EncodingNamedByTheDeclarationIsHonoured) {
+    const auto root_text = [](const std::string& bytes) {
+        pugi::xml_document doc;
+        Load_Xml_Text(doc, bytes, "t");
+        return Child_Text(Root_Node(doc), "b").value_or("?");
+    };
+    EXPECT_EQ(root_text("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a><b>caf\xE9</b></a>"), "caf\u00E9");
+    EXPECT_EQ(root_text("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a><b>caf\u00E9</b></a>"), "caf\u00E9");
+    // UTF-16, little endian with its byte order mark, as some editors save.
+    const std::u16string wide = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a><b>caf\u00E9</b></a>";
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t c : wide) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    EXPECT_EQ(root_text(bytes), "caf\u00E9");
+}
+
+TEST(XmlFile, ElementChildrenSkipCommentsInstructionsAndText) {
     pugi::xml_document doc;
-    Load_Xml_Text(doc, "<?xml version=\"1.0\"?><a><b>1</b></a>", "t");
-    EXPECT_EQ(Root_Node(doc).type(), pugi::node_declaration);
-    Load_Xml_Text(doc, "<!-- c --><a/>", "t");
-    EXPECT_EQ(Root_Node(doc).type(), pugi::node_comment);
-    Load_Xml_Text(doc, "<other><b>1</b></other><!--SW_VERSION = 1.000-->", "t");
-    EXPECT_EQ(Child_Text(Root_Node(doc), "b"), "1");
+    Load_Xml_Text(doc, "<r> x <!--c--><a/><?pi?>text<b/><![CDATA[z]]><c/></r>", "t");
+    std::string names;
+    for (const pugi::xml_node node : Element_Children(Root_Node(doc))) names += node.name();
+    EXPECT_EQ(names, "abc");
+    Load_Xml_Text(doc, "<r><!--only--></r>", "t");
+    EXPECT_EQ(Element_Children(Root_Node(doc)).begin(), Element_Children(Root_Node(doc)).end());
 }
 
 TEST(XmlFile, TextsAndAttributesAsStored) {

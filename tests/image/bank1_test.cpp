@@ -46,13 +46,17 @@ TEST(Bank1, ParGenWithOnlyItsRootTakesEveryDefaultAndChecksum7101) {
     EXPECT_EQ(Hex_Dump(project.Compile().bank1), Hex_Dump(expected));
 }
 
-TEST(Bank1, FileWhoseFirstNodeIsNotTheRootTakesEveryDefault) {
-    ImageProject project;
-    Write_File(project.dir / "ParGen.xml",
-               "<?xml version=\"1.0\"?><Par_Gen>" + El("NTP_Poll_Time", "5") + El("EtherNetIP_IP1", "10") + "</Par_Gen>");
+TEST(Bank1, DeclarationAndCommentsBeforeTheRootAreSkipped) {
+    const std::string body = El("NTP_Poll_Time", "5") + El("EtherNetIP_IP1", "10");
+    ImageProject declared;
+    Write_File(declared.dir / "ParGen.xml",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved by hand -->\n<Par_Gen>" + body + "</Par_Gen>");
+    ImageProject plain;
+    plain.ParGen(body);
     ImageProject rootOnly;
     rootOnly.ParGen("");
-    EXPECT_EQ(project.Compile().bank1, rootOnly.Compile().bank1);
+    EXPECT_EQ(declared.Compile().bank1, plain.Compile().bank1);
+    EXPECT_NE(declared.Compile().bank1, rootOnly.Compile().bank1);
 }
 
 std::string Octets(const std::string& prefix, int a, int b, int c, int d) {

@@ -175,15 +175,24 @@ TEST(TableFile, MnemonicWithoutCertificateEndsTheSavedList) {
               "<!--SW_VERSION = 1.000-->");
 }
 
-TEST(TableFile, FirstNodeIsTheRootAndEveryChildNodeTakesARow) {
-    // A declaration is the document's first node: taken as the root, it holds no rows.
+TEST(TableFile, FirstElementIsTheRootAndEveryChildElementTakesARow) {
     TableData table = Variables();
-    Read_Table_Text(table, "<?xml version=\"1.0\"?><IEC61850_Variables><row Name=\"a\"/></IEC61850_Variables>", "f");
-    EXPECT_EQ(table.Grid(0).Text(1, kIecName), "");
-    // A comment among the rows takes a row of its own, left at the defaults.
-    Read_Table_Text(table, "<R><row Name=\"a\"/><!--note--><row Name=\"b\"/></R>", "f");
-    EXPECT_EQ(table.Grid(0).Text(2, kIecName), "");
-    EXPECT_EQ(table.Grid(0).Text(3, kIecName), "b");
+    Read_Table_Text(table, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE x><IEC61850_Variables>"
+                           "<row Name=\"a\"/></IEC61850_Variables>", "f");
+    EXPECT_EQ(table.Grid(0).Text(1, kIecName), "a");
+    // Comments, instructions and text among the rows take no row.
+    Read_Table_Text(table, "<R>\n <row Name=\"a\"/><!--note--><?pi?>x<row Name=\"b\"/></R>", "f");
+    EXPECT_EQ(table.Grid(0).Text(1, kIecName), "a");
+    EXPECT_EQ(table.Grid(0).Text(2, kIecName), "b");
+    EXPECT_EQ(table.Grid(0).Saved_Row_Count(), 2);
+}
+
+TEST(TableFile, Latin1FileWithItsDeclarationReadsItsLetters) {
+    TableData table = Variables();
+    Read_Table_Text(table, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R><row Name=\"\xC4\" Mnemonic=\"m\xFC\"/></R>",
+                    "f");
+    EXPECT_EQ(table.Grid(0).Text(1, kIecName), "\u00C4");
+    EXPECT_EQ(table.Grid(0).Text(1, kIecMnemonic), "m\u00FC");
 }
 
 TEST(TableFile, MissingFileGivesTheResetTable) {

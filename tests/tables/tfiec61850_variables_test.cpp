@@ -126,13 +126,89 @@ TEST_F(Iec61850WindowTest, CancelLeavesTheFileAndTheNextShowingDropsTheEdits) {
     TFIEC61850_Variables window(state);
     window.show();
     Set(window, 1, kIecName, "Changed");
+    Dialogs::setNextAnswer(Answer::Yes);
     Click(window, "Btn_Cancel");
+    EXPECT_EQ(Dialogs::lastText(), "Do you want to exit without saving changes?");
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(test::Read_File(File()), kTwoRows);
     window.show();
     EXPECT_EQ(Cell(window, 1, kIecName), "Temp");
     window.reject();
+}
+
+TEST_F(Iec61850WindowTest, CancelEscAndTheCloseBoxAskOnlyAfterAChange) {
+    Write(kTwoRows);
+    TFIEC61850_Variables window(state);
+    const auto leave = [&](int way) {
+        if (way == 0) Click(window, "Btn_Cancel");
+        if (way == 1) QTest::keyClick(&window.View(), Qt::Key_Escape);
+        if (way == 2) window.close();
+    };
+    for (int way = 0; way < 3; ++way) {
+        // Nothing changed: the window goes without a question.
+        window.show();
+        leave(way);
+        EXPECT_FALSE(window.isVisible()) << way;
+        EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << way;
+
+        // A cell changed: No keeps the window and the edit, Yes leaves without saving.
+        window.show();
+        Set(window, 1, kIecName, "Pressure");
+        Dialogs::setNextAnswer(Answer::No);
+        leave(way);
+        EXPECT_TRUE(window.isVisible()) << way;
+        EXPECT_EQ(Dialogs::lastText(), "Do you want to exit without saving changes?");
+        EXPECT_EQ(Cell(window, 1, kIecName), "Pressure");
+        Dialogs::setNextAnswer(Answer::Yes);
+        leave(way);
+        EXPECT_FALSE(window.isVisible()) << way;
+        EXPECT_EQ(test::Read_File(File()), kTwoRows);
+        Dialogs::clear();
+    }
+    // A change undone by hand is no change.
+    window.show();
+    Set(window, 1, kIecName, "Other");
+    Set(window, 1, kIecName, "Temp");
+    window.reject();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+}
+
+TEST_F(Iec61850WindowTest, OkRefusesWhileABlankRowHasRowsBelowIt) {
+    Write(kTwoRows);
+    TFIEC61850_Variables window(state);
+    window.show();
+    window.View().Set_Current_Cell(1, kIecName);
+    Click(window, "Btn_InsRow");
+    Click(window, "Btn_OK");
+    EXPECT_EQ(Dialogs::lastText(), "Error row 1!! The row is empty but rows below it hold data: fill it or delete it");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(test::Read_File(File()), kTwoRows) << "nothing dropped, nothing saved";
+
+    Dialogs::setNextAnswer(Answer::Yes);
+    window.View().Set_Current_Cell(1, kIecName);
+    Click(window, "Btn_DelRow");
+    Click(window, "Btn_OK");
+    EXPECT_EQ(window.result(), QDialog::Accepted) << Dialogs::lastText().toStdString();
+    EXPECT_EQ(Cell(window, 1, kIecName), "Temp");
+    EXPECT_EQ(Cell(window, 2, kIecName), "Alarm");
+}
+
+TEST_F(Iec61850WindowTest, DeclarationAndCommentsInTheFileTakeNoRow) {
+    std::string file = kTwoRows;
+    file.insert(file.find("<row Enable=\"N\""), "<!-- the alarm -->\n");
+    Write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + file);
+    TFIEC61850_Variables window(state);
+    window.show();
+    EXPECT_EQ(Cell(window, 1, kIecName), "Temp");
+    EXPECT_EQ(Cell(window, 2, kIecName), "Alarm");
+    Click(window, "Btn_OK");
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    const std::string saved = test::Read_File(File());
+    EXPECT_EQ(saved.rfind("<IEC61850_Variables><row", 0), 0u) << "written as the program writes it: no declaration";
+    EXPECT_LT(saved.find("Name=\"Temp\""), saved.find("Name=\"Alarm\""));
+    EXPECT_EQ(saved.find("<!-- the alarm -->"), std::string::npos);
 }
 
 TEST_F(Iec61850WindowTest, DeleteAsksAndActsOnlyOnYes) {
@@ -192,6 +268,7 @@ TEST_F(Iec61850WindowTest, CopyAndPasteWithTheirMessages) {
     EXPECT_EQ(Cell(window, 2, kIecName), "Temp");
 
     // Shown again: the copy of the last showing cannot be pasted.
+    Dialogs::setNextAnswer(Answer::Yes);  // leave without saving the pasted row
     window.reject();
     window.show();
     Click(window, "Btn_PasteRow");

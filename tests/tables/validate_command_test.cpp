@@ -47,8 +47,8 @@ TEST_F(ValidateVariables, ReportsTheFirstFailureAsTheWindowWould) {
     Write_Variables(kGoodRow + "<row Enable=\"Y\" Name=\"b\" Length=\"1\" Position=\"1438\"/>");
     EXPECT_EQ(Validate().out, "Error row 2!! Position must be between 0 and 1437\n");
 
-    // Disabled rows and rows below a blank name are not checked.
-    Write_Variables("<row Enable=\"N\" Name=\"off\" Length=\"x\"/><row Name=\" \"/><row Name=\"bad\"/>");
+    // Disabled rows are not checked.
+    Write_Variables("<row Enable=\"N\" Name=\"off\" Length=\"x\"/>");
     EXPECT_EQ(Validate().exitCode, 0);
 }
 
@@ -93,6 +93,23 @@ TEST_F(ValidateVariables, LatinOneFileIsIllFormedWithItsPlace) {
     const test::CliResult result = Validate();
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("ParGen.xml: not valid UTF-8 text (line 2, byte 0xE9"), std::string::npos) << result.err;
+}
+
+TEST_F(ValidateVariables, BlankRowAboveAFilledOneIsRefusedAsTheWindowRefusesIt) {
+    Write_Variables(kGoodRow + "<row Enable=\"N\" Name=\" \"/>" + kGoodRow);
+    const test::CliResult result = Validate();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "Error row 2!! The row is empty but rows below it hold data: fill it or delete it\n");
+}
+
+TEST_F(ValidateVariables, DeclarationAndCommentsAmongTheRowsAreReadAsTheCompilerReadsThem) {
+    // The row after the comment is the second row: checked, as it is compiled.
+    test::Write_File(project / "IEC61850_Variables.xml",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<IEC61850_Variables>" + kGoodRow +
+                         "<!-- next -->\n<row Enable=\"Y\" Name=\"b\" Length=\"9\"/></IEC61850_Variables>");
+    const test::CliResult result = Validate();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "Error row 2!! Length must be between 1 and 4\n");
 }
 
 TEST_F(ValidateVariables, IllFormedTableExitsWith2) {

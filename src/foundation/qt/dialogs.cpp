@@ -25,6 +25,7 @@ void Show_Box(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
         return;
     }
     QMessageBox box(icon, QString(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);  // names and file contents are shown as typed, never as markup
     box.exec();
 }
 
@@ -46,6 +47,8 @@ bool Ask(QWidget* parent, const QString& text) {
         return answer == Answer::Yes;
     }
     QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);  // Enter typed by habit must not discard or overwrite anything
     return box.exec() == QMessageBox::Yes;
 }
 
