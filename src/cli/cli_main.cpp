@@ -23,6 +23,8 @@ constexpr std::array kCommands = {
     Command{"compile", cs::cli::Run_Compile, "compile PROJECT_DIR         write the project's bin/bank1.bin and bin/bank2.bin"},
     Command{"dump", cs::cli::Run_Dump, "dump FILE                   print a bank file field by field"},
     Command{"update", cs::cli::Run_Update, "update PROJECT_DIR --ip ADDR [--option firmware+configuration|firmware|configuration] [--no-read-back] [--dry-run]  update the device"},
+    Command{"export", cs::cli::Run_Export, "export PROJECT_DIR TABLE [--section NAME] [--separator ,|;|tab]  print one table as CSV"},
+    Command{"import", cs::cli::Run_Import, "import PROJECT_DIR TABLE FILE.csv [--section NAME]  replace one table's rows with a CSV file's, checked"},
 };
 
 std::filesystem::path Executable_Folder() {

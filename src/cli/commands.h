@@ -35,5 +35,7 @@ int Run_Validate(CliContext& context, const std::vector<std::string>& args);
 int Run_Compile(CliContext& context, const std::vector<std::string>& args);
 int Run_Dump(CliContext& context, const std::vector<std::string>& args);
 int Run_Update(CliContext& context, const std::vector<std::string>& args);
+int Run_Export(CliContext& context, const std::vector<std::string>& args);
+int Run_Import(CliContext& context, const std::vector<std::string>& args);
 
 }  // namespace cs::cli

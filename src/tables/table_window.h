@@ -52,6 +52,9 @@ public:
     void Btn_InsRowClick();
     void Btn_CopyRowClick();
     void Btn_PasteRowClick();
+    // The active page's grid to a CSV file, and its rows replaced by a CSV file's after a question.
+    void Btn_ExportClick();
+    void Btn_ImportClick();
 
     // Grid handlers, on the active grid (rows from 1; row 0 is the header row, column 0 the row numbers).
     void ClickCell(int row, int col) override;
@@ -88,6 +91,9 @@ protected:
 private:
     void Create_Grids(int top, int height);
     void Create_Buttons(int top);
+    void Create_Csv_Buttons();
+    void Set_Csv_Lang();
+    std::filesystem::path Csv_Suggested_File() const;
 
     TableWindowConfig config_;
     TableData data_;
@@ -97,6 +103,8 @@ private:
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
     std::vector<QPushButton*> buttons_;
+    QPushButton* Btn_Export = nullptr;
+    QPushButton* Btn_Import = nullptr;
 };
 
 }  // namespace cs
