@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libxkbcommon-dev fonts-dejavu-core
   libpugixml-dev
+  poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )

@@ -29,6 +29,13 @@ inline bool Check_Project_Folder(CliContext& context, const std::filesystem::pat
     return false;
 }
 
+// The project folder as the program keeps it: absolute, without a closing separator.
+inline std::filesystem::path Project_Folder(const std::filesystem::path& given) {
+    std::filesystem::path folder = std::filesystem::absolute(given).lexically_normal();
+    if (!folder.has_filename() && folder.has_parent_path()) folder = folder.parent_path();
+    return folder;
+}
+
 // One function per command, over the core libraries.
 int Run_Texts(CliContext& context, const std::vector<std::string>& args);
 int Run_Validate(CliContext& context, const std::vector<std::string>& args);
@@ -37,5 +44,6 @@ int Run_Dump(CliContext& context, const std::vector<std::string>& args);
 int Run_Update(CliContext& context, const std::vector<std::string>& args);
 int Run_Export(CliContext& context, const std::vector<std::string>& args);
 int Run_Import(CliContext& context, const std::vector<std::string>& args);
+int Run_Report(CliContext& context, const std::vector<std::string>& args);
 
 }  // namespace cs::cli
