@@ -83,43 +83,52 @@ std::optional<ChosenGrid> Choose(CliContext& context, const std::filesystem::pat
     return std::nullopt;
 }
 
+// The arguments read, the grid found and its table read from the file (the other grids as the file holds
+// them); nullopt after saying why. A file that is not well-formed is bad input, told by the caller.
+struct OpenedGrid {
+    CsvRequest request;
+    ChosenGrid chosen;
+    TableData table;
+};
+
+std::optional<OpenedGrid> Open_Grid(CliContext& context, const std::vector<std::string>& args, size_t positional,
+                                    bool allowSeparator, const char* usage) {
+    std::optional<CsvRequest> request = Parse(args, allowSeparator);
+    if (!request || request->positional.size() != positional) {
+        context.err << usage;
+        return std::nullopt;
+    }
+    std::optional<ChosenGrid> chosen =
+        Choose(context, request->positional[0], request->positional[1], request->section);
+    if (!chosen) return std::nullopt;
+    TableData table = chosen->table.empty(context.state);
+    Read_Table(table, chosen->table.file);
+    return OpenedGrid{std::move(*request), std::move(*chosen), std::move(table)};
+}
+
 }  // namespace
 
 int Run_Export(CliContext& context, const std::vector<std::string>& args) {
-    const std::optional<CsvRequest> request = Parse(args, true);
-    if (!request || request->positional.size() != 2) {
-        context.err << kExportUsage;
-        return kExitBadInput;
-    }
-    const std::optional<ChosenGrid> chosen =
-        Choose(context, request->positional[0], request->positional[1], request->section);
-    if (!chosen) return kExitBadInput;
-    TableData table = chosen->table.empty(context.state);
-    Read_Table(table, chosen->table.file);  // a file that is not well-formed is bad input, told by the caller
-    const char separator = request->separator.value_or(Csv_Separator_For(Get_Decimal_Separator()));
-    context.out << Grid_To_Csv(table.Grid(chosen->grid), separator);
+    const std::optional<OpenedGrid> opened = Open_Grid(context, args, 2, true, kExportUsage);
+    if (!opened) return kExitBadInput;
+    const char separator = opened->request.separator.value_or(Csv_Separator_For(Get_Decimal_Separator()));
+    context.out << Grid_To_Csv(opened->table.Grid(opened->chosen.grid), separator);
     return kExitOk;
 }
 
 int Run_Import(CliContext& context, const std::vector<std::string>& args) {
-    const std::optional<CsvRequest> request = Parse(args, false);
-    if (!request || request->positional.size() != 3) {
-        context.err << kImportUsage;
-        return kExitBadInput;
-    }
-    const std::optional<ChosenGrid> chosen =
-        Choose(context, request->positional[0], request->positional[1], request->section);
-    if (!chosen) return kExitBadInput;
-    const std::string csv = Read_Whole_File(request->positional[2]);
-    // The other grids of the table stay as the file holds them.
-    TableData table = chosen->table.empty(context.state);
-    Read_Table(table, chosen->table.file);
+    std::optional<OpenedGrid> opened = Open_Grid(context, args, 3, false, kImportUsage);
+    if (!opened) return kExitBadInput;
+    const std::string& csvFile = opened->request.positional[2];
+    const std::string csv = Read_Whole_File(csvFile);
+    const ProjectTable& target = opened->chosen.table;
+    TableData& table = opened->table;
     const TextTable& texts = context.state.Text_Table;
     CsvImport imported;
     try {
-        imported = Grid_From_Csv(table.Grid(chosen->grid), csv);
+        imported = Grid_From_Csv(table.Grid(opened->chosen.grid), csv);
     } catch (const CsvError& error) {
-        context.err << request->positional[2] << ": " << error.User_Message().Render(texts) << "\n";
+        context.err << csvFile << ": " << error.User_Message().Render(texts) << "\n";
         return kExitFailed;
     }
     if (!imported.ignoredColumns.empty()) {
@@ -128,17 +137,17 @@ int Run_Import(CliContext& context, const std::vector<std::string>& args) {
             context.err << (i ? ", " : "") << imported.ignoredColumns[i];
         context.err << "\n";
     }
-    if (const std::optional<Message> failure = chosen->table.check(table)) {
+    if (const std::optional<Message> failure = target.check(table)) {
         context.err << failure->Render(texts) << "\n";
         return kExitFailed;
     }
     try {
-        Write_Table(table, chosen->table.file);
+        Write_Table(table, target.file);
     } catch (const UserError& error) {
         context.err << error.what() << "\n";
         return kExitFailed;
     }
-    context.out << chosen->table.file.string() << ": " << imported.rows << " rows\n";
+    context.out << target.file.string() << ": " << imported.rows << " rows\n";
     return kExitOk;
 }
 
