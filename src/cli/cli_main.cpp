@@ -25,7 +25,7 @@ constexpr std::array kCommands = {
     Command{"update", cs::cli::Run_Update, "update PROJECT_DIR --ip ADDR [--option firmware+configuration|firmware|configuration] [--no-read-back] [--dry-run]  update the device"},
     Command{"export", cs::cli::Run_Export, "export PROJECT_DIR TABLE [--section NAME] [--separator ,|;|tab]  print one table as CSV"},
     Command{"import", cs::cli::Run_Import, "import PROJECT_DIR TABLE FILE.csv [--section NAME]  replace one table's rows with a CSV file's, checked"},
-    Command{"report", cs::cli::Run_Report, "report PROJECT_DIR OUT.pdf   write the project's commissioning report"},
+    Command{"report", cs::cli::Run_Report_Program, "report PROJECT_DIR OUT.pdf   write the project's commissioning report"},
 };
 
 std::filesystem::path Executable_Folder() {

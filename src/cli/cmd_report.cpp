@@ -1,6 +1,7 @@
 // report PROJECT_DIR OUT.pdf: the commissioning report of a project, as the main window's "Report…" writes
-// it. The only command that starts Qt: a GUI application on the offscreen platform gives the PDF writer
-// its fonts without a display.
+// it. The only command that needs Qt: it lives in the program cs40518-cli-report, which cs40518-cli runs
+// in its place, so the other commands start without loading Qt. A GUI application on the offscreen
+// platform gives the PDF writer its fonts without a display.
 #include <QGuiApplication>
 #include <cstdio>
 #include <ostream>

@@ -44,6 +44,8 @@ int Run_Dump(CliContext& context, const std::vector<std::string>& args);
 int Run_Update(CliContext& context, const std::vector<std::string>& args);
 int Run_Export(CliContext& context, const std::vector<std::string>& args);
 int Run_Import(CliContext& context, const std::vector<std::string>& args);
+// The report: Run_Report in the program cs40518-cli-report, which Run_Report_Program runs in its place.
 int Run_Report(CliContext& context, const std::vector<std::string>& args);
+int Run_Report_Program(CliContext& context, const std::vector<std::string>& args);
 
 }  // namespace cs::cli
