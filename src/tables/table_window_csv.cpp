@@ -1,5 +1,7 @@
-// The CSV exchange of a table window: Export… and Import… at the right of the title band, on the grid of
-// the active page. Import only fills the grid; the file is written by OK after the usual checks.
+// The CSV exchange of a table window: Export… and Import… at the right of the title band and in each grid's
+// context menu, on the grid of the active page. Import only fills the grid; the file is written by OK after
+// the usual checks.
+#include <QAction>
 #include <QPushButton>
 
 #include "foundation/atomic_file.h"
@@ -36,6 +38,15 @@ void TableWindow::Create_Csv_Buttons() {
     Btn_Export = Title_Button(panel, "Btn_Export", right - kCsvButtonWidth - 6);
     connect(Btn_Export, &QPushButton::clicked, this, &TableWindow::Btn_ExportClick);
     connect(Btn_Import, &QPushButton::clicked, this, &TableWindow::Btn_ImportClick);
+    for (GridView* view : views_) {
+        view->setContextMenuPolicy(Qt::ActionsContextMenu);
+        for (QPushButton* button : {Btn_Export, Btn_Import}) {
+            auto* action = new QAction(view);
+            action->setObjectName(button->objectName());  // the menu entry carries the button's name and text
+            connect(action, &QAction::triggered, button, &QPushButton::click);
+            view->addAction(action);
+        }
+    }
 }
 
 void TableWindow::Set_Csv_Lang() {
@@ -43,6 +54,12 @@ void TableWindow::Set_Csv_Lang() {
     Btn_Export->setToolTip(Text(state_, 1172));
     Btn_Import->setText(Text(state_, 1171));
     Btn_Import->setToolTip(Text(state_, 1173));
+    for (GridView* view : views_)
+        for (QAction* action : view->actions()) {
+            const bool exporting = action->objectName() == Btn_Export->objectName();
+            action->setText(exporting ? Btn_Export->text() : Btn_Import->text());
+            action->setToolTip(exporting ? Btn_Export->toolTip() : Btn_Import->toolTip());
+        }
 }
 
 std::filesystem::path TableWindow::Csv_Suggested_File() const {

@@ -1,5 +1,6 @@
 // Export… and Import… of a table window, driven through its buttons: the file chosen in the dialog, the
 // question before the rows are replaced, nothing written before OK.
+#include <QAction>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -40,6 +41,19 @@ TEST_F(TableCsvWindowTest, ButtonsSitInTheTitleBandWithTheirTexts) {
     EXPECT_EQ(importButton->toolTip(), "Replace the rows of this table with the rows of a CSV file");
     EXPECT_LT(exportButton->geometry().right(), importButton->geometry().left());
     EXPECT_LE(importButton->geometry().right(), window.width());
+}
+
+TEST_F(TableCsvWindowTest, EachGridsContextMenuOffersTheSameTwo) {
+    TFIEC61850_Variables window(state);
+    const QList<QAction*> actions = window.View().actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(window.View().contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(actions[0]->text(), "Export…");
+    EXPECT_EQ(actions[1]->text(), "Import…");
+    window.show();
+    Dialogs::setNextFile(Choose(Csv()));
+    actions[0]->trigger();
+    EXPECT_EQ(test::Read_File(Csv()).substr(0, 9), "\xEF\xBB\xBF" "Enable");
 }
 
 TEST_F(TableCsvWindowTest, ExportWritesTheGridAsShownIncludingUnsavedEdits) {
