@@ -1,9 +1,9 @@
 # The installed program folder, laid out as the program expects it beside its executables:
-#   cs40518, cs40518-cli    the programs (statically linked to our libraries, so the folder can move)
+#   cs40518, cs40518-cli(-report)  the programs (statically linked to our libraries, so the folder can move)
 #   LANGUAGE/               the shipped language files and flags
 #   MASTER/                 a note on where the firmware image and the update program go
 # The program creates PROJECTS/ and Montavor.xml itself; an installation never touches them.
-install(TARGETS cs40518 cs40518-cli RUNTIME DESTINATION .)
+install(TARGETS cs40518 cs40518-cli cs40518-cli-report RUNTIME DESTINATION .)
 
 file(GLOB_RECURSE cs_shipped_files RELATIVE ${PROJECT_SOURCE_DIR}/data CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/data/LANGUAGE/* ${PROJECT_SOURCE_DIR}/data/MASTER/*)

@@ -8,6 +8,7 @@ packages=(
   qt6-svg-dev
   libpugixml-dev
   libssl-dev openssl
+  poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )

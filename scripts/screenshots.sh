@@ -11,4 +11,5 @@ export CS_SCREENSHOT_DIR="$PWD/docs/screenshots" QT_QPA_PLATFORM=offscreen
 for program in build/bin/*window_tests; do
   "$program" --gtest_filter='*Screenshot*'
 done
+build/bin/cli_report_tests --gtest_filter='*Screenshot*'  # the report's first page, through pdftoppm
 ls docs/screenshots

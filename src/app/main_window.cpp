@@ -46,6 +46,7 @@ constexpr std::array kStepButtons = {
     ButtonSpec{"Btn_IEC61850_Access", 21, 25, ButtonPicture::Variables},
     ButtonSpec{"Btn_TLS_List_Certificates", 27, 28, ButtonPicture::Certificates},
     ButtonSpec{"Btn_CreateBin", 17, 26, ButtonPicture::Update},
+    ButtonSpec{"Btn_Report", 1188, 1189, ButtonPicture::Generic},
 };
 // The family's editors and file writers: this model never shows them, so they are made when first asked for.
 constexpr std::array kFamilyButtons = {
@@ -188,9 +189,10 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
         if (name.startsWith("L_Step_")) l->hide();
     for (auto& [name, b] : buttons_) b->hide();
     for (int step = 1; step <= 5; ++step) labels_["L_Step_" + QString::number(step)]->show();
-    const std::array<std::pair<const char*, QPoint>, 6> visible = {{
+    const std::array<std::pair<const char*, QPoint>, 7> visible = {{
         {"Btn_New", {80, 112}}, {"Btn_Open", {258, 112}}, {"Btn_Prm_Gen", {80, 156}},
-        {"Btn_IEC61850_Access", {80, 200}}, {"Btn_TLS_List_Certificates", {80, 244}}, {"Btn_CreateBin", {80, 288}}}};
+        {"Btn_IEC61850_Access", {80, 200}}, {"Btn_TLS_List_Certificates", {80, 244}}, {"Btn_CreateBin", {80, 288}},
+        {"Btn_Report", {258, 288}}}};
     for (const auto& [name, position] : visible) {
         buttons_[name]->move(position);
         Show_Button(buttons_[name]);
@@ -312,6 +314,7 @@ void TFMontavoreFirmWare::Btn_Click(QAbstractButton* button) {
     if (name == "Btn_TLS_List_Certificates") return windows_.Show_TLS_Known_Cert();
     if (name == "Btn_IEC61850_Access") return windows_.Show_IEC61850_Variables();
     if (name == "Btn_CreateBin") return Update_Device();
+    if (name == "Btn_Report") return Write_Report();
     if (const auto family = Family_Buttons().find(name); family != Family_Buttons().end())
         return windows_.Show_Family(family->second);
     // The Modbus master button and the description file writers have no action in this model.

@@ -33,6 +33,8 @@ public:
     // Writes the settings file; false (after telling the user, unless quiet) when it cannot be written.
     bool Save_Setting(bool quiet = false);
     void Update_Device();
+    // The commissioning report of the open configuration as a PDF file, then printed if the user wants.
+    void Write_Report();
     void Timer_UpdateTimer();
     void LL_UpdateLinkClick(const QString& link);
     void L_KorvalenClick();

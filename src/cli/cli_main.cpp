@@ -27,6 +27,9 @@ constexpr std::array kCommands = {
     Command{"dump", cs::cli::Run_Dump, "dump FILE                   print a bank file field by field"},
     Command{"map", cs::cli::Run_Map, "map PROJECT_DIR [--json]    show which variable holds which byte of the data array, overlaps and overruns"},
     Command{"update", cs::cli::Run_Update, "update PROJECT_DIR --ip ADDR [--option firmware+configuration|firmware|configuration] [--no-read-back] [--dry-run] [--defaults]  update the device"},
+    Command{"export", cs::cli::Run_Export, "export PROJECT_DIR TABLE [--section NAME] [--separator ,|;|tab]  print one table as CSV"},
+    Command{"import", cs::cli::Run_Import, "import PROJECT_DIR TABLE FILE.csv [--section NAME]  replace one table's rows with a CSV file's, checked"},
+    Command{"report", cs::cli::Run_Report_Program, "report PROJECT_DIR OUT.pdf   write the project's commissioning report"},
 };
 
 int Usage(std::ostream& out) {

@@ -83,13 +83,6 @@ std::optional<UpdateRequest> Parse(const std::vector<std::string>& args, const T
     return request;
 }
 
-// The project folder as the program keeps it: absolute, without a closing separator.
-std::filesystem::path Project_Folder(const std::filesystem::path& given) {
-    std::filesystem::path folder = std::filesystem::absolute(given).lexically_normal();
-    if (!folder.has_filename() && folder.has_parent_path()) folder = folder.parent_path();
-    return folder;
-}
-
 }  // namespace
 
 int Run_Update(CliContext& context, const std::vector<std::string>& args) {

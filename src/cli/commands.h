@@ -43,6 +43,12 @@ struct CompileFlags {
 // Runs the checks, compiles the banks and writes them; kExitOk, or the exit code after saying why.
 int Compile_For_Device(CliContext& context, const std::filesystem::path& project, const CompileFlags& flags,
                        CompiledBanks& banks);
+// The project folder as the program keeps it: absolute, without a closing separator.
+inline std::filesystem::path Project_Folder(const std::filesystem::path& given) {
+    std::filesystem::path folder = std::filesystem::absolute(given).lexically_normal();
+    if (!folder.has_filename() && folder.has_parent_path()) folder = folder.parent_path();
+    return folder;
+}
 
 // One function per command, over the core libraries.
 int Run_Texts(CliContext& context, const std::vector<std::string>& args);
@@ -52,5 +58,10 @@ int Run_Dump(CliContext& context, const std::vector<std::string>& args);
 int Run_Update(CliContext& context, const std::vector<std::string>& args);
 int Run_Certs(CliContext& context, const std::vector<std::string>& args);
 int Run_Map(CliContext& context, const std::vector<std::string>& args);
+int Run_Export(CliContext& context, const std::vector<std::string>& args);
+int Run_Import(CliContext& context, const std::vector<std::string>& args);
+// The report: Run_Report in the program cs40518-cli-report, which Run_Report_Program runs in its place.
+int Run_Report(CliContext& context, const std::vector<std::string>& args);
+int Run_Report_Program(CliContext& context, const std::vector<std::string>& args);
 
 }  // namespace cs::cli

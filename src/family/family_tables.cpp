@@ -22,29 +22,50 @@
 #include "family/table_file_check.h"
 
 namespace cs {
+namespace {
+
+template <TableSchema (*Schema)()>
+TableData Fixed(const SharedState&) {
+    return TableData(Schema());
+}
+
+// A window that is its grid table and its checks, nothing else.
+template <TableSchema (*Schema)(), std::optional<Message> (*Check)(const TableData&)>
+FamilyTable Grid_Table(const char* window, std::filesystem::path ProjectFiles::*file) {
+    return {window, file, Check_Table_File<Schema, Check>, Fixed<Schema>, Check};
+}
+
+}  // namespace
 
 std::vector<FamilyTable> Family_Tables() {
     // One line per window, in the program's window order.
     return {
-        {"TFSetAccess", &ProjectFiles::ModbusM_SetAccess, Check_Modbus_Master_File},
-        {"TFModbus_TCP_Master_Set_Access", &ProjectFiles::ModbusTCPM_SetAccess, Check_Modbus_TCP_Master_File},
-        {"TFBACnetAccess", &ProjectFiles::BACnet_Master_Access, Check_BACnet_Master_File},
-        {"TFBACnetSlaveSetAccess", &ProjectFiles::BACnet_Slave_SetAccess, Check_BACnet_Slave_File},
-        {"TFReceiveCAN", &ProjectFiles::CAN_Rec_Frames, Check_Table_File<Receive_CAN_Schema, Receive_CAN_Check>},
-        {"TFTransmitCAN", &ProjectFiles::CAN_Send_Frames, Check_Table_File<Transmit_CAN_Schema, Transmit_CAN_Check>},
-        {"TFSet_PDO_Access", &ProjectFiles::PDO_CANopen, Check_Table_File<PDO_Schema, PDO_Check>},
-        {"TFSet_SDO_Client_Access", &ProjectFiles::SDO_Client_CANopen, Check_Table_File<SDO_Client_Schema, SDO_Client_Check>},
-        {"TFSet_SDO_Server_Access", &ProjectFiles::SDO_Server_CANopen, Check_Table_File<SDO_Server_Schema, SDO_Server_Check>},
-        {"TFDNet", &ProjectFiles::DNETM_Net, Check_Table_File<DNet_Schema, DNet_Check>},
+        {"TFSetAccess", &ProjectFiles::ModbusM_SetAccess, Check_Modbus_Master_File, Fixed<Modbus_Master_Schema>,
+         [](const TableData& table) { return Modbus_Master_Check(table); }},
+        {"TFModbus_TCP_Master_Set_Access", &ProjectFiles::ModbusTCPM_SetAccess, Check_Modbus_TCP_Master_File,
+         Fixed<Modbus_TCP_Master_Schema>, [](const TableData& table) { return Modbus_TCP_Master_Check(table); }},
+        {"TFBACnetAccess", &ProjectFiles::BACnet_Master_Access, Check_BACnet_Master_File, Fixed<BACnet_Master_Schema>,
+         [](const TableData& table) { return BACnet_Master_Check(table); }},
+        {"TFBACnetSlaveSetAccess", &ProjectFiles::BACnet_Slave_SetAccess, Check_BACnet_Slave_File,
+         [](const SharedState& state) {
+             return TableData(BACnet_Slave_Schema(BACnet_Slave_Row_Count(state.Files.ParGen)));
+         },
+         [](const TableData& table) { return BACnet_Slave_Check(table); }},
+        Grid_Table<Receive_CAN_Schema, Receive_CAN_Check>("TFReceiveCAN", &ProjectFiles::CAN_Rec_Frames),
+        Grid_Table<Transmit_CAN_Schema, Transmit_CAN_Check>("TFTransmitCAN", &ProjectFiles::CAN_Send_Frames),
+        Grid_Table<PDO_Schema, PDO_Check>("TFSet_PDO_Access", &ProjectFiles::PDO_CANopen),
+        Grid_Table<SDO_Client_Schema, SDO_Client_Check>("TFSet_SDO_Client_Access", &ProjectFiles::SDO_Client_CANopen),
+        Grid_Table<SDO_Server_Schema, SDO_Server_Check>("TFSet_SDO_Server_Access", &ProjectFiles::SDO_Server_CANopen),
+        Grid_Table<DNet_Schema, DNet_Check>("TFDNet", &ProjectFiles::DNETM_Net),
         {"TFDefOffset", &ProjectFiles::DNETM_DefOff, Check_Def_Offset_File},
-        {"TFReceiveJ1939", &ProjectFiles::J1939_Rec_Frames, Check_Table_File<Receive_J1939_Schema, Receive_J1939_Check>},
-        {"TFTransmitJ1939", &ProjectFiles::J1939_Send_Frames, Check_Table_File<Transmit_J1939_Schema, Transmit_J1939_Check>},
-        {"TFKNXAccess", &ProjectFiles::KNX_SetAccess, Check_Table_File<KNX_Access_Schema, KNX_Access_Check>},
-        {"TFMQTT_Set_Topic", &ProjectFiles::MQTT_Set_Topic, Check_Table_File<MQTT_Set_Topic_Schema, MQTT_Set_Topic_Check>},
-        {"TFReceiveNMEA", &ProjectFiles::NMEA_Rec_Frames, Check_Table_File<Receive_NMEA_Schema, Receive_NMEA_Check>},
-        {"TFTransmitNMEA", &ProjectFiles::NMEA_Send_Frames, Check_Table_File<Transmit_NMEA_Schema, Transmit_NMEA_Check>},
-        {"TFSNMPManagerAccess", &ProjectFiles::SNMP_Manager, Check_Table_File<SNMP_Manager_Schema, SNMP_Manager_Check>},
-        {"TFSNMP_Trap_Access", &ProjectFiles::SNMP_Trap, Check_Table_File<SNMP_Trap_Schema, SNMP_Trap_Check>},
+        Grid_Table<Receive_J1939_Schema, Receive_J1939_Check>("TFReceiveJ1939", &ProjectFiles::J1939_Rec_Frames),
+        Grid_Table<Transmit_J1939_Schema, Transmit_J1939_Check>("TFTransmitJ1939", &ProjectFiles::J1939_Send_Frames),
+        Grid_Table<KNX_Access_Schema, KNX_Access_Check>("TFKNXAccess", &ProjectFiles::KNX_SetAccess),
+        Grid_Table<MQTT_Set_Topic_Schema, MQTT_Set_Topic_Check>("TFMQTT_Set_Topic", &ProjectFiles::MQTT_Set_Topic),
+        Grid_Table<Receive_NMEA_Schema, Receive_NMEA_Check>("TFReceiveNMEA", &ProjectFiles::NMEA_Rec_Frames),
+        Grid_Table<Transmit_NMEA_Schema, Transmit_NMEA_Check>("TFTransmitNMEA", &ProjectFiles::NMEA_Send_Frames),
+        Grid_Table<SNMP_Manager_Schema, SNMP_Manager_Check>("TFSNMPManagerAccess", &ProjectFiles::SNMP_Manager),
+        Grid_Table<SNMP_Trap_Schema, SNMP_Trap_Check>("TFSNMP_Trap_Access", &ProjectFiles::SNMP_Trap),
     };
 }
 

@@ -21,12 +21,7 @@ void Read_Cell(GridData& grid, int row, int col, const pugi::xml_node& node) {
         }
         return;
     }
-    if (column.fromAttribute)
-        column.fromAttribute(grid, row, *value);
-    else if (column.kind == CellKind::CheckState)
-        grid.Set_Checked(row, col, *value != "N");  // only exactly "N" unticks
-    else
-        grid.Set_Text(row, col, *value);
+    Set_Cell_From_Attribute(grid, row, col, *value);
 }
 
 void Read_Rows(GridData& grid, const pugi::xml_node& parent) {
@@ -51,13 +46,6 @@ void Fill_From_Document(TableData& table, const pugi::xml_document& doc) {
     }
 }
 
-std::string Attribute_Value(const GridData& grid, int row, int col) {
-    const ColumnSchema& column = grid.Column(col);
-    if (column.toAttribute) return column.toAttribute(grid, row);
-    if (column.kind == CellKind::CheckState) return grid.Checked(row, col) ? "Y" : "N";
-    return grid.Text(row, col);
-}
-
 void Write_Rows(const GridData& grid, pugi::xml_node parent) {
     const int rows = grid.Saved_Row_Count();
     for (int row = 1; row <= rows; ++row) {
@@ -65,7 +53,7 @@ void Write_Rows(const GridData& grid, pugi::xml_node parent) {
         for (int col = 1; col < grid.Column_Count(); ++col) {
             const std::string& attribute = grid.Column(col).attribute;
             if (!attribute.empty())
-                element.append_attribute(attribute.c_str()).set_value(Attribute_Value(grid, row, col).c_str());
+                element.append_attribute(attribute.c_str()).set_value(Cell_Attribute_Value(grid, row, col).c_str());
         }
     }
 }
@@ -81,6 +69,23 @@ void Build_Document(const TableData& table, pugi::xml_document& doc) {
 }
 
 }  // namespace
+
+std::string Cell_Attribute_Value(const GridData& grid, int row, int col) {
+    const ColumnSchema& column = grid.Column(col);
+    if (column.toAttribute) return column.toAttribute(grid, row);
+    if (column.kind == CellKind::CheckState) return grid.Checked(row, col) ? "Y" : "N";
+    return grid.Text(row, col);
+}
+
+void Set_Cell_From_Attribute(GridData& grid, int row, int col, const std::string& value) {
+    const ColumnSchema& column = grid.Column(col);
+    if (column.fromAttribute)
+        column.fromAttribute(grid, row, value);
+    else if (column.kind == CellKind::CheckState)
+        grid.Set_Checked(row, col, value != "N");  // only exactly "N" unticks
+    else
+        grid.Set_Text(row, col, value);
+}
 
 void Read_Table(TableData& table, const std::filesystem::path& file) {
     table.Reset();

@@ -17,6 +17,11 @@ namespace cs {
 void Read_Table(TableData& table, const std::filesystem::path& file);
 void Read_Table_Text(TableData& table, std::string_view xml, const std::string& name);
 
+// One cell as its attribute holds it (a check box of its own as "Y"/"N", a column's own mapping where it
+// has one), and a present attribute's value put into its cell. The file and the CSV exchange share them.
+std::string Cell_Attribute_Value(const GridData& grid, int row, int col);
+void Set_Cell_From_Attribute(GridData& grid, int row, int col, const std::string& value);
+
 // The file as it is written: the root, the version comment after it, then for each grid (under its
 // section when the table has sections) one row element per row from row 1 up to the first blank key,
 // with every stored column's attribute in column order.

@@ -35,6 +35,7 @@ TableWindow::TableWindow(SharedState& state, TableWindowConfig config, QWidget* 
     Make_Title_Panel(this, kTitleHeight, L_SW_Code, L_SW_Desc);
     Create_Grids(kTitleHeight, config_.clientHeight - kTitleHeight - kButtonBandHeight);
     Create_Buttons(config_.clientHeight - kButtonBandHeight);
+    Create_Csv_Buttons();
     Set_Lang();
     shownGrids_ = data_.grids;
 }
@@ -101,6 +102,7 @@ void TableWindow::Set_Lang() {
         buttons_[i]->setText(Text(state_, config_.firstButtonCaption + i));
         buttons_[i]->setToolTip(Text(state_, config_.firstButtonHint + i));
     }
+    Set_Csv_Lang();
     for (size_t i = 0; i < data_.grids.size(); ++i) {
         const GridSchema& grid = data_.Grid(i).Schema();
         QStringList titles;

@@ -56,6 +56,9 @@ public:
     void Btn_InsRowClick();
     void Btn_CopyRowClick();
     void Btn_PasteRowClick();
+    // The active page's grid to a CSV file, and its rows replaced by a CSV file's after a question.
+    void Btn_ExportClick();
+    void Btn_ImportClick();
 
     // Grid handlers, on the active grid (rows from 1; row 0 is the header row, column 0 the row numbers).
     void ClickCell(int row, int col) override;
@@ -92,6 +95,9 @@ protected:
 private:
     void Create_Grids(int top, int height);
     void Create_Buttons(int top);
+    void Create_Csv_Buttons();
+    void Set_Csv_Lang();
+    std::filesystem::path Csv_Suggested_File() const;
 
     TableWindowConfig config_;
     TableData data_;
@@ -102,6 +108,8 @@ private:
     QLabel* L_SW_Desc = nullptr;
     std::vector<QPushButton*> buttons_;
     std::vector<GridData> shownGrids_;  // the grids as the last showing read them
+    QPushButton* Btn_Export = nullptr;
+    QPushButton* Btn_Import = nullptr;
 };
 
 }  // namespace cs

@@ -29,7 +29,8 @@ TEST(TextsCommand, PrintsTheWholeTableAsALanguageFile) {
     EXPECT_EQ(lines[0], "STR 0 = Begin");
     EXPECT_EQ(lines[9], "STR 9 = \xC2\xB6None Configuration Opened \xC2\xB6");
     EXPECT_EQ(lines[18], "STR 18 = Error! Project not Valid");
-    EXPECT_EQ(lines[2000], "STR 2000 = \xC2\xB6 \xC2\xB6");
+    EXPECT_EQ(lines[2000], "STR 2000 = Commissioning report");
+    EXPECT_EQ(lines[2099], "STR 2099 = \xC2\xB6 \xC2\xB6");
     EXPECT_EQ(lines[4099].rfind("STR 4099 = ", 0), 0u);
 }
 

@@ -23,7 +23,7 @@ TEST(TextTable, EnglishTextsAsTheWindowsShowThem) {
         {107, "Error! Name Project is not valid"}, {304, "Selected Language : "},
         {1100, "Row Already used. Do you want to overwrite the values?"},
         {1102, "Error!!! Copy a valid row before Paste it"},
-        {2000, " "}, {2099, " "}, {4099, " "},
+        {2000, "Commissioning report"}, {2099, " "}, {4099, " "},
     };
     for (const auto& c : cases) EXPECT_EQ(table[c.number], c.text) << c.number;
     EXPECT_EQ(table[-1], "");

@@ -11,7 +11,7 @@ hash_of() { sha256sum "$1" | cut -d' ' -f1; }
 
 # The fresh tree.
 install_into "$work/first"
-for program in cs40518 cs40518-cli; do
+for program in cs40518 cs40518-cli cs40518-cli-report; do
   [ -x "$work/first/$program" ] || fail "$program not installed as a program"
 done
 for file in LANGUAGE/English.lng LANGUAGE/Italiano.lng LANGUAGE/English.bmp LANGUAGE/Italiano.bmp \

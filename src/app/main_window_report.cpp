@@ -1,0 +1,33 @@
+// "Report…": the commissioning report of the open configuration.
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "app/commissioning_report.h"
+#include "app/main_window.h"
+#include "app/report_pdf.h"
+#include "foundation/qt/dialogs.h"
+#include "foundation/qt/file_dialogs.h"
+#include "foundation/qt/qt_text.h"
+#include "foundation/user_error.h"
+
+namespace cs {
+
+void TFMontavoreFirmWare::Write_Report() {
+    const std::filesystem::path suggested = state_.Project_Path / (state_.Project_Name + "_report.pdf");
+    const QString path = Dialogs::Choose_Save_File(this, Text(state_, 1188), Q(suggested), Text(state_, 2033));
+    if (path.isEmpty()) return;
+    CommissioningReport report;
+    try {
+        report = Build_Commissioning_Report(state_, Report_Date_Now());
+        Write_Report_Pdf(report, U(path));
+    } catch (const UserError& error) {
+        Dialogs::Show_Error(this, Q(std::string(error.what())));
+        return;
+    }
+    if (!Dialogs::Ask(this, Text(state_, 2032))) return;
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) Paint_Report(report, printer);
+}
+
+}  // namespace cs

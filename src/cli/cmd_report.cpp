@@ -1,0 +1,48 @@
+// report PROJECT_DIR OUT.pdf: the commissioning report of a project, as the main window's "Report…" writes
+// it. The only command that needs Qt: it lives in the program cs40518-cli-report, which cs40518-cli runs
+// in its place, so the other commands start without loading Qt. A GUI application on the offscreen
+// platform gives the PDF writer its fonts without a display.
+#include <QGuiApplication>
+#include <cstdio>
+#include <ostream>
+
+#include "app/commissioning_report.h"
+#include "app/report_pdf.h"
+#include "cli/commands.h"
+#include "foundation/user_error.h"
+
+namespace cs::cli {
+
+int Run_Report(CliContext& context, const std::vector<std::string>& args) {
+    if (args.size() != 2) {
+        context.err << "usage: cs40518-cli report PROJECT_DIR OUT.pdf\n";
+        return kExitBadInput;
+    }
+    if (!Check_Project_Folder(context, args[0])) return kExitBadInput;
+    SharedState& state = context.state;
+    state.Project_Path = Project_Folder(args[0]);
+    state.Project_Name = state.Project_Path.filename().string();
+    state.Set_Files();
+
+    // Qt's notes about the headless session (no runtime folder, no display) are not the user's concern.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    static int argc = 3;
+    static char name[] = "cs40518-cli", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* argv[] = {name, platform, offscreen, nullptr};
+    const QGuiApplication application(argc, argv);
+
+    // Project files that are not well-formed are bad input, reported by the caller.
+    const CommissioningReport report = Build_Commissioning_Report(state, Report_Date_Now());
+    try {
+        Write_Report_Pdf(report, args[1]);
+    } catch (const UserError& error) {
+        context.err << error.what() << "\n";
+        return kExitFailed;
+    }
+    context.out << args[1] << "\n";
+    return kExitOk;
+}
+
+}  // namespace cs::cli

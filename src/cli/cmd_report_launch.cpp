@@ -1,0 +1,29 @@
+// report PROJECT_DIR OUT.pdf in cs40518-cli: runs cs40518-cli-report, which lies beside it, in this
+// process's place (same arguments, streams and exit code), so that only this command loads Qt.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+#include <unistd.h>
+
+#include "cli/commands.h"
+
+namespace cs::cli {
+
+int Run_Report_Program(CliContext& context, const std::vector<std::string>& args) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path program = self.parent_path() / "cs40518-cli-report";
+    std::vector<std::string> all = {program.string(), "--prog-dir", context.state.Prog_Path.string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    context.out.flush();
+    context.err.flush();
+    ::execv(program.c_str(), argv.data());
+    context.err << "Cannot start " << program.string() << ": " << std::strerror(errno) << "\n";
+    return kExitBadInput;
+}
+
+}  // namespace cs::cli

@@ -1,0 +1,67 @@
+// "Report…" on the main window: asks for a file, writes the PDF, offers to print it.
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "foundation/qt/dialogs.h"
+#include "foundation/qt/file_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace cs {
+namespace {
+
+class MainWindowReport : public ::testing::Test {
+protected:
+    void SetUp() override { Dialogs::clear(); }
+    void TearDown() override { Dialogs::clear(); }
+    std::unique_ptr<TFMontavoreFirmWare> Start_With(const std::string& project) {
+        state.Set_Program_Folder(dir.path());
+        state.Project_Name = project;
+        Save_Settings(state);
+        if (!project.empty()) std::filesystem::create_directories(dir / "PROJECTS" / project);
+        return std::make_unique<TFMontavoreFirmWare>(state, dir.path());
+    }
+    test::TempDir dir;
+    SharedState state;
+};
+
+TEST_F(MainWindowReport, TheButtonSitsBesideStepFiveAndNeedsAConfiguration) {
+    auto window = Start_With("");
+    QPushButton* button = window->Button("Btn_Report");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(button->pos(), QPoint(258, 288));
+    EXPECT_EQ(button->text(), "Report…");
+    EXPECT_EQ(button->toolTip(), "Write the commissioning report of the configuration as a PDF file");
+    window->Btn_Click(button);
+    EXPECT_EQ(Dialogs::shownTexts(), QStringList{"Error! Project not Valid"});
+}
+
+TEST_F(MainWindowReport, WritesThePdfThenOffersToPrint) {
+    auto window = Start_With("Plant 7");
+    const std::filesystem::path pdf = dir / "commissioning.pdf";
+    Dialogs::setNextFile(QString::fromStdString(pdf.string()));
+    Dialogs::setNextAnswer(Dialogs::Answer::No);
+    window->Btn_Click(window->Button("Btn_Report"));
+    EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The report has been written. Print it now?"});
+    EXPECT_EQ(test::Read_File(pdf).substr(0, 5), "%PDF-");
+
+    Dialogs::clear();
+    Dialogs::setNextFile(QString());  // cancelled in the file dialog: nothing written, nothing asked
+    std::filesystem::remove(pdf);
+    window->Btn_Click(window->Button("Btn_Report"));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+
+    // A broken project file is reported, not written over with a half report.
+    test::Write_File(dir / "PROJECTS" / "Plant 7" / "ParGen.xml", "<Par_Gen><IEC61850_Server_IP1>");
+    Dialogs::setNextFile(QString::fromStdString(pdf.string()));
+    window->Btn_Click(window->Button("Btn_Report"));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    ASSERT_EQ(Dialogs::shownTexts().size(), 1);
+    EXPECT_NE(Dialogs::lastText().indexOf("ParGen.xml"), -1);
+}
+
+}  // namespace
+}  // namespace cs
