@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -29,9 +30,12 @@ const char* const kButtonNames[] = {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_I
 
 TableWindow::TableWindow(SharedState& state, TableWindowConfig config, QWidget* parent)
     : QDialog(parent), state_(state), config_(std::move(config)), data_(config_.schema) {
-    setFixedSize(config_.clientWidth, config_.clientHeight);
+    // The configured size is the smallest; a larger window gives the grid more rows and columns.
+    setMinimumSize(config_.clientWidth, config_.clientHeight);
+    resize(config_.clientWidth, config_.clientHeight);
+    setSizeGripEnabled(true);
     Apply_Window_Style(this);
-    Make_Title_Panel(this, kTitleHeight, L_SW_Code, L_SW_Desc);
+    titleBand_ = Make_Title_Panel(this, kTitleHeight, L_SW_Code, L_SW_Desc);
     Create_Grids(kTitleHeight, config_.clientHeight - kTitleHeight - kButtonBandHeight);
     Create_Buttons(config_.clientHeight - kButtonBandHeight);
     Set_Lang();
@@ -73,6 +77,7 @@ void TableWindow::Create_Grids(int top, int height) {
 
 void TableWindow::Create_Buttons(int top) {
     auto* band = new QWidget(this);
+    buttonBand_ = band;
     band->setObjectName(QStringLiteral("P_Button"));
     band->setGeometry(0, top, width(), kButtonBandHeight);
     for (int i = 0; i < 6; ++i) {
@@ -90,6 +95,20 @@ void TableWindow::Create_Buttons(int top) {
     connect(buttons_[3], &QPushButton::clicked, this, &TableWindow::Btn_InsRowClick);
     connect(buttons_[4], &QPushButton::clicked, this, &TableWindow::Btn_CopyRowClick);
     connect(buttons_[5], &QPushButton::clicked, this, &TableWindow::Btn_PasteRowClick);
+}
+
+void TableWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!titleBand_ || !buttonBand_) return;  // still being built
+    // Title and buttons keep their heights; the grids take what is left.
+    const int gridHeight = height() - kTitleHeight - kButtonBandHeight;
+    titleBand_->setGeometry(0, 0, width(), kTitleHeight);
+    L_SW_Desc->resize(width() - 2 * L_SW_Desc->x(), L_SW_Desc->height());
+    if (pages_)
+        pages_->setGeometry(0, kTitleHeight, width(), gridHeight);
+    else
+        for (GridView* view : views_) view->setGeometry(0, kTitleHeight, width(), gridHeight);
+    buttonBand_->setGeometry(0, height() - kButtonBandHeight, width(), kButtonBandHeight);
 }
 
 void TableWindow::Set_Lang() {
@@ -156,7 +175,7 @@ void TableWindow::Btn_DelRowClick() {
     GridView& view = Active_View();
     view.Commit_Edit();
     const int row = view.Current_Row();
-    if (!Dialogs::Ask(this, Render(state_, Delete_Confirmation(*data_.schema, row)))) return;
+    if (!Dialogs::Ask(this, Render(state_, Delete_Confirmation(*data_.schema, row)), Dialogs::Answer::No)) return;
     Delete_Row(data_.Grid(Active_Grid()), row);
     view.Model().Cells_Changed();
 }
@@ -184,7 +203,8 @@ void TableWindow::Btn_PasteRowClick() {
         Dialogs::Show_Error(this, Render(state_, *check.refusal));
         return;
     }
-    if (check.askOverwrite && !Dialogs::Ask(this, Render(state_, Overwrite_Question()))) return;
+    if (check.askOverwrite && !Dialogs::Ask(this, Render(state_, Overwrite_Question()), Dialogs::Answer::No))
+        return;
     Paste_Row(grid, row, state_.Row_Clipboard);
     view.Model().Cells_Changed();
 }

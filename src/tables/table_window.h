@@ -82,6 +82,7 @@ protected:
     virtual std::optional<Message> Check(const TableData&) const { return std::nullopt; }
 
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     SharedState& state_;
 
@@ -97,6 +98,8 @@ private:
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
     std::vector<QPushButton*> buttons_;
+    QWidget* titleBand_ = nullptr;
+    QWidget* buttonBand_ = nullptr;
 };
 
 }  // namespace cs
