@@ -16,7 +16,7 @@ const std::filesystem::path kLanguages = CS_LANGUAGE_DATA;
 // The numbers of the windows this model shows.
 constexpr std::pair<int, int> kModelBlocks[] = {{0, 69},     {100, 110},   {200, 207},   {300, 321},
                                                 {400, 799},  {800, 899},   {900, 999},   {1000, 1099},
-                                                {1100, 1102}, {1600, 1999}};
+                                                {1100, 1113}, {1600, 1999}};
 
 bool Is_Worded(const std::string& text) { return text != " "; }
 

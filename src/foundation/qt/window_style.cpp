@@ -1,12 +1,37 @@
 #include "foundation/qt/window_style.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 #include "foundation/shared_state.h"
 
 namespace cs {
+namespace {
+
+// A push button that is not a dialog's automatic default ignores Enter, which then travels up to its
+// window; there it presses the focused button, as on every Windows desktop.
+class EnterPressesFocusedButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* button = qobject_cast<QPushButton*>(static_cast<QWidget*>(watched)->focusWidget());
+        if (!button || !button->isEnabled() || !button->isVisible()) return false;
+        button->click();
+        return true;
+    }
+};
+
+}  // namespace
 
 QFont Program_Font(int pointSize, bool bold) {
     QFont font(QStringLiteral("Verdana"), pointSize, bold ? QFont::Bold : QFont::Normal);
@@ -20,6 +45,7 @@ void Apply_Window_Style(QWidget* window) {
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     window->setFont(Program_Font());
+    window->installEventFilter(new EnterPressesFocusedButton(window));
 }
 
 QWidget* Make_Title_Panel(QWidget* window, int height, QLabel*& L_SW_Code, QLabel*& L_SW_Desc) {

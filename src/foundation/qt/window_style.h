@@ -15,7 +15,7 @@ inline const QColor kHeadingGrey(128, 128, 128);
 // Verdana 8 pt where installed; the system's sans-serif otherwise.
 QFont Program_Font(int pointSize = 8, bool bold = false);
 
-// Fixed-size window with the program background and font.
+// The program background and font, and Enter pressing the focused push button.
 void Apply_Window_Style(QWidget* window);
 
 // The heading band at the top of a dialog: L_SW_Code (software code, large grey) and L_SW_Desc
