@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 
 #include "app/icons.h"
@@ -21,6 +22,7 @@
 #include "app/version_request.h"
 #include "foundation/lang_file.h"
 #include "foundation/qt/dialogs.h"
+#include "foundation/qt/qt_language.h"
 #include "foundation/qt/qt_text.h"
 #include "foundation/qt/window_style.h"
 #include "foundation/user_error.h"
@@ -38,6 +40,7 @@ struct ButtonSpec {
 namespace {
 
 constexpr int kClientWidth = 694;
+constexpr int kConfigurationFrameWidth = 348;  // Shape2 around the configuration name, at its smallest
 
 constexpr std::array kStepButtons = {
     ButtonSpec{"Btn_New", 15, 22, ButtonPicture::New},
@@ -228,6 +231,7 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
 
     // 8. Language.
     Load_Language(state_);
+    Apply_Qt_Language(state_);
 
     // 9. The remembered configuration is open only when its folder still exists.
     const std::filesystem::path remembered = state_.Projects_Path / state_.Project_Name;
@@ -252,6 +256,12 @@ void TFMontavoreFirmWare::Show_Button(QPushButton* button) {
     button->show();
 }
 
+int TFMontavoreFirmWare::Configuration_Frame_Limit() const {
+    int limit = kClientWidth - 10;
+    for (const ButtonSpec& entry : kIconButtons) limit = std::min(limit, buttons_.at(entry.name)->x() - 10);
+    return limit;
+}
+
 void TFMontavoreFirmWare::Show_Configuration_Labels() {
     QLabel* first = labels_["L_Name_Conf"];
     QLabel* second = labels_["L_Name_Conf_L2"];
@@ -262,8 +272,21 @@ void TFMontavoreFirmWare::Show_Configuration_Labels() {
         first->setText(Text(state_, 9));
         second->setText(Text(state_, 10));
     }
-    first->adjustSize();
-    second->adjustSize();
+    // The frame Shape2 grows with its two lines up to the picture buttons; a line that is still longer is
+    // cut short inside it and shows in full as the label's hint.
+    const int left = first->x() - Shape2->x();
+    const int widest = std::max(first->fontMetrics().horizontalAdvance(first->text()),
+                                second->fontMetrics().horizontalAdvance(second->text()));
+    Shape2->resize(std::clamp(widest + 2 * left, kConfigurationFrameWidth, Configuration_Frame_Limit() - Shape2->x()),
+                   Shape2->height());
+    const int room = Shape2->width() - 2 * left;
+    for (QLabel* line : {first, second}) {
+        const QString full = line->text();
+        const QString shown = line->fontMetrics().elidedText(full, Qt::ElideMiddle, room);
+        line->setText(shown);
+        line->setToolTip(shown == full ? QString() : full);
+        line->adjustSize();
+    }
 }
 
 void TFMontavoreFirmWare::Set_Lang() {

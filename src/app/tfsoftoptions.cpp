@@ -15,6 +15,7 @@
 #include "app/version_request.h"
 #include "foundation/lang_file.h"
 #include "foundation/qt/dialogs.h"
+#include "foundation/qt/qt_language.h"
 #include "foundation/qt/qt_text.h"
 #include "foundation/qt/window_style.h"
 
@@ -236,6 +237,7 @@ void TFSoftOptions::LangClick(int slot) {
     const std::string committed = state_.Language;
     state_.Language = name;
     Load_Language(state_);
+    Apply_Qt_Language(state_);
     state_.Language = committed;
 
     if (changeLanguage_)

@@ -295,7 +295,7 @@ void TFParGen::Btn_OKClick() {
 }
 
 void TFParGen::Btn_CancelClick() {
-    if (Is_Change && !Dialogs::Ask(this, Text(state_, 441))) return;
+    if (Is_Change && !Dialogs::Ask(this, Text(state_, 441), Dialogs::Answer::No)) return;
     reject();
 }
 

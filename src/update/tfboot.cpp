@@ -296,7 +296,13 @@ void TFBoot::Btn_UpdateClick() {
     } release{busy_};
 
     if (!Send_Ping()) {
-        if (lastPingFailure_) Dialogs::Show_Error(this, Render(state_, *lastPingFailure_));
+        if (lastPingFailure_) {
+            // A converter that does not answer is a warning; a refused or mistyped address is an error.
+            if (*lastPingFailure_ == Message{kTextDeviceNotFound})
+                Dialogs::Show_Warning(this, Render(state_, *lastPingFailure_));
+            else
+                Dialogs::Show_Error(this, Render(state_, *lastPingFailure_));
+        }
         return;
     }
     state_.Device_IP = Current_Choices().Device_Address();
