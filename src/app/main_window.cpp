@@ -40,6 +40,8 @@ struct ButtonSpec {
 namespace {
 
 constexpr int kClientWidth = 694;
+constexpr int kStepButtonWidth = 170;  // at its smallest; a longer caption widens it
+constexpr int kOpenButtonLeft = 258;
 constexpr int kConfigurationFrameWidth = 348;  // Shape2 around the configuration name, at its smallest
 
 constexpr std::array kStepButtons = {
@@ -161,7 +163,7 @@ void TFMontavoreFirmWare::Create_Controls() {
     Shape1->setPalette(line);
     Shape1->setAutoFillBackground(true);
 
-    for (const ButtonSpec& entry : kStepButtons) Add_Button(entry, true)->resize(170, 36);
+    for (const ButtonSpec& entry : kStepButtons) Add_Button(entry, true)->resize(kStepButtonWidth, 36);
     const std::array<int, 3> iconLefts = {516, 574, 632};
     for (size_t i = 0; i < kIconButtons.size(); ++i)
         Add_Button(kIconButtons[i], false)->setGeometry(iconLefts[i], 8, 50, 50);
@@ -191,7 +193,7 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
     for (auto& [name, b] : buttons_) b->hide();
     for (int step = 1; step <= 5; ++step) labels_["L_Step_" + QString::number(step)]->show();
     const std::array<std::pair<const char*, QPoint>, 6> visible = {{
-        {"Btn_New", {80, 112}}, {"Btn_Open", {258, 112}}, {"Btn_Prm_Gen", {80, 156}},
+        {"Btn_New", {80, 112}}, {"Btn_Open", {kOpenButtonLeft, 112}}, {"Btn_Prm_Gen", {80, 156}},
         {"Btn_IEC61850_Access", {80, 200}}, {"Btn_TLS_List_Certificates", {80, 244}}, {"Btn_CreateBin", {80, 288}}}};
     for (const auto& [name, position] : visible) {
         buttons_[name]->move(position);
@@ -301,7 +303,13 @@ void TFMontavoreFirmWare::Set_Lang() {
         const int caption = b->property("captionText").toInt();
         if (caption != 0) b->setText(Text(state_, caption));
         b->setToolTip(Text(state_, b->property("hintText").toInt()));
+        if (caption != 0) b->resize(std::max(kStepButtonWidth, static_cast<StepButton*>(b)->Width_For_Text()), b->height());
     }
+    // Open keeps its place to the right of New, however long New's caption.
+    QPushButton* newButton = buttons_["Btn_New"];
+    QPushButton* openButton = buttons_["Btn_Open"];
+    if (openButton->y() == newButton->y())
+        openButton->move(std::max(kOpenButtonLeft, newButton->geometry().right() + 9), openButton->y());
     Show_Configuration_Labels();
 }
 

@@ -19,6 +19,10 @@ StepButton::StepButton(bool framed, QWidget* parent) : QPushButton(parent), fram
     setAttribute(Qt::WA_Hover);
 }
 
+int StepButton::Width_For_Text() const {
+    return kPadding + iconSize().width() + kPadding + fontMetrics().horizontalAdvance(text()) + kPadding + 2;
+}
+
 bool StepButton::Shows_Focus() const {
     QStyleOptionButton option;
     option.initFrom(this);

@@ -125,6 +125,19 @@ void GridView::Select_Row(int row) { selectRow(row - 1); }
 
 void GridView::Fit_Column(int col) { resizeColumnToContents(col); }
 
+void GridView::Fit_Titles() {
+    QHeaderView* header = horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header) + 4;
+    const QFontMetrics metrics(header->font());
+    const QStringList& titles = model_.Titles();
+    for (int col = 1; col < std::min<int>(model_.columnCount(), static_cast<int>(titles.size())); ++col) {
+        const int needed = metrics.horizontalAdvance(titles[col]) + margins;
+        if (columnWidth(col) < needed) setColumnWidth(col, needed);
+    }
+}
+
 void GridView::Commit_Edit() {
     if (state() != QAbstractItemView::EditingState) return;
     if (QWidget* editor = indexWidget(currentIndex())) {

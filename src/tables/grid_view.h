@@ -35,6 +35,8 @@ public:
     void Set_Current_Cell(int row, int col);
     void Select_Row(int row);
     void Fit_Column(int col);
+    // Columns narrower than their title grow to it (a longer translation); wider ones stay.
+    void Fit_Titles();
     // The grid's hidden columns, as the window last set them.
     void Show_Hidden_Columns();
     // Ends an open cell editor, keeping what was typed, so the buttons act on the edited text.

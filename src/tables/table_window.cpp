@@ -118,12 +118,19 @@ void TableWindow::Set_Lang() {
         buttons_[i]->setText(Text(state_, config_.firstButtonCaption + i));
         buttons_[i]->setToolTip(Text(state_, config_.firstButtonHint + i));
     }
+    // The buttons grow to their captions (the configured width is the smallest) and stay in a row.
+    int left = buttons_.front()->x();
+    for (QPushButton* button : buttons_) {
+        button->setGeometry(left, button->y(), std::max(kButtonWidth, button->sizeHint().width()), button->height());
+        left += button->width() + kButtonGap;
+    }
     for (size_t i = 0; i < data_.grids.size(); ++i) {
         const GridSchema& grid = data_.Grid(i).Schema();
         QStringList titles;
         for (const ColumnSchema& column : grid.columns)
             titles << (column.header == kNoText ? QString() : Text(state_, column.header));
         models_[i]->Set_Header_Texts(titles, Make_Hint_List(grid, state_.Text_Table));
+        views_[i]->Fit_Titles();
         if (pages_) pages_->setTabText(static_cast<int>(i), Text(state_, grid.pageCaption));
     }
 }

@@ -162,6 +162,25 @@ TEST_F(MainWindow, KeyboardFocusIsVisibleOnThePictureButtons) {
     }
 }
 
+TEST_F(MainWindow, StepButtonsGrowToTheirCaptionsInEveryShippedLanguage) {
+    state.Set_Program_Folder(dir.path());
+    std::filesystem::create_directories(state.Language_Path);
+    std::filesystem::copy_file(std::filesystem::path(CS_LANGUAGE_DATA) / "Italiano.lng", state.Language_Path / "Italiano.lng");
+    for (const char* language : {"English", "Italiano"}) {
+        state.Language = language;
+        Save_Settings(state);
+        auto window = Start();
+        ASSERT_EQ(state.Language, language);
+        for (const char* name : {"Btn_New", "Btn_Open", "Btn_Prm_Gen", "Btn_IEC61850_Access",
+                                 "Btn_TLS_List_Certificates", "Btn_CreateBin"}) {
+            auto* button = static_cast<StepButton*>(window->Button(name));
+            EXPECT_GE(button->width(), button->Width_For_Text()) << language << ' ' << name;
+            EXPECT_GE(button->width(), 170) << name;
+        }
+        EXPECT_GT(window->Button("Btn_Open")->x(), window->Button("Btn_New")->geometry().right()) << language;
+    }
+}
+
 TEST_F(MainWindow, NewConfigurationDialog) {
     auto window = Start();
     TFNew_Project& dialog = window->Windows().New_Project();
