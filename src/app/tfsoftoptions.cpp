@@ -179,6 +179,7 @@ void TFSoftOptions::Set_Lang() {
     // The composed labels and a shown check result follow the new texts too.
     Update_Lang_Page(Show_Page);
     Show_Check_Result();
+    Fit_Texts(this);
 }
 
 void TFSoftOptions::Create_Lang_List() {

@@ -169,6 +169,7 @@ void TFBoot::Set_Lang() {
     Btn_Eth_Search->setToolTip(Text(state_, 1029));
     ASG_Eth_Search->setToolTip(Text(state_, 1030));
     CB_Eth_Search->setToolTip(Text(state_, 1031));
+    Fit_Texts(this);
 }
 
 void TFBoot::FormShow() {

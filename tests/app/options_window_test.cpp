@@ -50,6 +50,19 @@ protected:
     SharedState state;
 };
 
+TEST_F(OptionsWindow, ButtonsAndCheckBoxesShowTheirWholeTextInItalian) {
+    std::filesystem::copy_file(test::kShippedLanguages / "Italiano.lng", state.Language_Path / "Italiano.lng");
+    state.Language = "Italiano";
+    Load_Language(state);
+    TFSoftOptions options(state);
+    TFNew_Project newProject(state);
+    for (QWidget* window : {static_cast<QWidget*>(&options), static_cast<QWidget*>(&newProject)})
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->text().isEmpty()) continue;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        }
+}
+
 TEST_F(OptionsWindow, SevenLanguageFilesGiveTwoPages) {
     for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) Add_Language(name);
     TFSoftOptions options(state);

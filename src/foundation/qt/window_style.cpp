@@ -1,6 +1,8 @@
 #include "foundation/qt/window_style.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -46,6 +48,22 @@ void Apply_Window_Style(QWidget* window) {
     window->setAutoFillBackground(true);
     window->setFont(Program_Font());
     window->installEventFilter(new EnterPressesFocusedButton(window));
+}
+
+void Fit_Texts(QWidget* window) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const bool oneLineText = qobject_cast<QAbstractButton*>(widget) ||
+                                 (label && !label->wordWrap() && label->pixmap().isNull() && !label->text().isEmpty());
+        const QWidget* parent = widget->parentWidget();
+        if (!oneLineText || (parent && parent->layout() && parent->layout()->indexOf(widget) >= 0)) continue;
+        QVariant designed = widget->property("designedWidth");
+        if (!designed.isValid()) {
+            designed = widget->width();
+            widget->setProperty("designedWidth", designed);
+        }
+        widget->resize(std::max(designed.toInt(), widget->sizeHint().width()), widget->height());
+    }
 }
 
 QWidget* Make_Title_Panel(QWidget* window, int height, QLabel*& L_SW_Code, QLabel*& L_SW_Desc) {
