@@ -121,7 +121,7 @@ void TableWindow::Set_Lang() {
     // The buttons grow to their captions (the configured width is the smallest) and stay in a row.
     int left = buttons_.front()->x();
     for (QPushButton* button : buttons_) {
-        button->setGeometry(left, button->y(), std::max(kButtonWidth, button->sizeHint().width()), button->height());
+        button->setGeometry(left, button->y(), std::max(kButtonWidth, Width_For_Text(button)), button->height());
         left += button->width() + kButtonGap;
     }
     for (size_t i = 0; i < data_.grids.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "app/tfopenconf.h"
 #include "foundation/lang_file.h"
 #include "foundation/qt/dialogs.h"
+#include "foundation/qt/window_style.h"
 #include "options_test_support.h"
 
 namespace cs {
@@ -59,7 +60,9 @@ TEST_F(OptionsWindow, ButtonsAndCheckBoxesShowTheirWholeTextInItalian) {
     for (QWidget* window : {static_cast<QWidget*>(&options), static_cast<QWidget*>(&newProject)})
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
             if (button->text().isEmpty()) continue;
-            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            EXPECT_GE(button->width(), Width_For_Text(button)) << button->text().toStdString();
+            EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(button->text().remove('&')))
+                << button->text().toStdString();
         }
 }
 

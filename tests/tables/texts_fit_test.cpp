@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "foundation/lang_file.h"
+#include "foundation/qt/window_style.h"
 #include "tables/tfiec61850_variables.h"
 #include "tables/tftls_server_known_cert.h"
 #include "tables/window_fixture.h"
@@ -23,7 +24,7 @@ protected:
         }
         int left = -1;
         for (QPushButton* button : window.findChildren<QPushButton*>()) {
-            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            EXPECT_GE(button->width(), Width_For_Text(button)) << button->text().toStdString();
             EXPECT_GT(button->x(), left);
             left = button->geometry().right();
         }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
 #include "foundation/shared_state.h"
@@ -50,6 +51,19 @@ void Apply_Window_Style(QWidget* window) {
     window->installEventFilter(new EnterPressesFocusedButton(window));
 }
 
+int Width_For_Text(const QWidget* widget) {
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        // The style's size hint also holds a smallest width for every button, which must not widen a
+        // button whose caption already fits.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                           button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + picture +
+               2 * margin;
+    }
+    return widget->sizeHint().width();
+}
+
 void Fit_Texts(QWidget* window) {
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         const auto* label = qobject_cast<QLabel*>(widget);
@@ -62,7 +76,7 @@ void Fit_Texts(QWidget* window) {
             designed = widget->width();
             widget->setProperty("designedWidth", designed);
         }
-        widget->resize(std::max(designed.toInt(), widget->sizeHint().width()), widget->height());
+        widget->resize(std::max(designed.toInt(), Width_For_Text(widget)), widget->height());
     }
 }
 

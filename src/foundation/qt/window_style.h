@@ -18,6 +18,9 @@ QFont Program_Font(int pointSize = 8, bool bold = false);
 // The program background and font, and Enter pressing the focused push button.
 void Apply_Window_Style(QWidget* window);
 
+// The width a label, check box or button needs to show its whole text.
+int Width_For_Text(const QWidget* widget);
+
 // Labels, check boxes and buttons placed by hand grow to their texts after a change of language; the
 // width they were given is their smallest. Call at the end of a window's Set_Lang.
 void Fit_Texts(QWidget* window);
