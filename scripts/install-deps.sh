@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libxkbcommon-dev fonts-dejavu-core
   qt6-svg-dev
+  qt6-translations-l10n
   libpugixml-dev
   libssl-dev openssl
   poppler-utils

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 
 #include "app/icons.h"
@@ -21,6 +22,7 @@
 #include "app/version_request.h"
 #include "foundation/lang_file.h"
 #include "foundation/qt/dialogs.h"
+#include "foundation/qt/qt_language.h"
 #include "foundation/qt/qt_text.h"
 #include "foundation/qt/window_style.h"
 #include "foundation/user_error.h"
@@ -38,6 +40,9 @@ struct ButtonSpec {
 namespace {
 
 constexpr int kClientWidth = 694;
+constexpr int kStepButtonWidth = 170;  // at its smallest; a longer caption widens it
+constexpr int kOpenButtonLeft = 258;
+constexpr int kConfigurationFrameWidth = 348;  // Shape2 around the configuration name, at its smallest
 
 constexpr std::array kStepButtons = {
     ButtonSpec{"Btn_New", 15, 22, ButtonPicture::New},
@@ -160,7 +165,7 @@ void TFMontavoreFirmWare::Create_Controls() {
     Shape1->setPalette(line);
     Shape1->setAutoFillBackground(true);
 
-    for (const ButtonSpec& entry : kStepButtons) Add_Button(entry, true)->resize(170, 36);
+    for (const ButtonSpec& entry : kStepButtons) Add_Button(entry, true)->resize(kStepButtonWidth, 36);
     const std::array<int, 3> iconLefts = {516, 574, 632};
     for (size_t i = 0; i < kIconButtons.size(); ++i)
         Add_Button(kIconButtons[i], false)->setGeometry(iconLefts[i], 8, 50, 50);
@@ -190,9 +195,9 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
     for (auto& [name, b] : buttons_) b->hide();
     for (int step = 1; step <= 5; ++step) labels_["L_Step_" + QString::number(step)]->show();
     const std::array<std::pair<const char*, QPoint>, 7> visible = {{
-        {"Btn_New", {80, 112}}, {"Btn_Open", {258, 112}}, {"Btn_Prm_Gen", {80, 156}},
+        {"Btn_New", {80, 112}}, {"Btn_Open", {kOpenButtonLeft, 112}}, {"Btn_Prm_Gen", {80, 156}},
         {"Btn_IEC61850_Access", {80, 200}}, {"Btn_TLS_List_Certificates", {80, 244}}, {"Btn_CreateBin", {80, 288}},
-        {"Btn_Report", {258, 288}}}};
+        {"Btn_Report", {kOpenButtonLeft, 288}}}};
     for (const auto& [name, position] : visible) {
         buttons_[name]->move(position);
         Show_Button(buttons_[name]);
@@ -231,6 +236,7 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
 
     // 8. Language.
     Load_Language(state_);
+    Apply_Qt_Language(state_);
 
     // 9. The remembered configuration is open only when its folder still exists.
     const std::filesystem::path remembered = state_.Projects_Path / state_.Project_Name;
@@ -255,6 +261,12 @@ void TFMontavoreFirmWare::Show_Button(QPushButton* button) {
     button->show();
 }
 
+int TFMontavoreFirmWare::Configuration_Frame_Limit() const {
+    int limit = kClientWidth - 10;
+    for (const ButtonSpec& entry : kIconButtons) limit = std::min(limit, buttons_.at(entry.name)->x() - 10);
+    return limit;
+}
+
 void TFMontavoreFirmWare::Show_Configuration_Labels() {
     QLabel* first = labels_["L_Name_Conf"];
     QLabel* second = labels_["L_Name_Conf_L2"];
@@ -265,8 +277,21 @@ void TFMontavoreFirmWare::Show_Configuration_Labels() {
         first->setText(Text(state_, 9));
         second->setText(Text(state_, 10));
     }
-    first->adjustSize();
-    second->adjustSize();
+    // The frame Shape2 grows with its two lines up to the picture buttons; a line that is still longer is
+    // cut short inside it and shows in full as the label's hint.
+    const int left = first->x() - Shape2->x();
+    const int widest = std::max(first->fontMetrics().horizontalAdvance(first->text()),
+                                second->fontMetrics().horizontalAdvance(second->text()));
+    Shape2->resize(std::clamp(widest + 2 * left, kConfigurationFrameWidth, Configuration_Frame_Limit() - Shape2->x()),
+                   Shape2->height());
+    const int room = Shape2->width() - 2 * left;
+    for (QLabel* line : {first, second}) {
+        const QString full = line->text();
+        const QString shown = line->fontMetrics().elidedText(full, Qt::ElideMiddle, room);
+        line->setText(shown);
+        line->setToolTip(shown == full ? QString() : full);
+        line->adjustSize();
+    }
 }
 
 void TFMontavoreFirmWare::Set_Lang() {
@@ -281,6 +306,14 @@ void TFMontavoreFirmWare::Set_Lang() {
         const int caption = b->property("captionText").toInt();
         if (caption != 0) b->setText(Text(state_, caption));
         b->setToolTip(Text(state_, b->property("hintText").toInt()));
+        if (caption != 0) b->resize(std::max(kStepButtonWidth, static_cast<StepButton*>(b)->Width_For_Text()), b->height());
+    }
+    // Open and Report keep their places to the right of New and of step 5, however long those captions.
+    for (const auto& [left, right] : {std::pair{"Btn_New", "Btn_Open"}, std::pair{"Btn_CreateBin", "Btn_Report"}}) {
+        QPushButton* leftButton = buttons_[left];
+        QPushButton* rightButton = buttons_[right];
+        if (rightButton->y() == leftButton->y())
+            rightButton->move(std::max(kOpenButtonLeft, leftButton->geometry().right() + 9), rightButton->y());
     }
     Show_Configuration_Labels();
 }

@@ -60,6 +60,8 @@ private:
     void FormCreate(const std::filesystem::path& progPath);
     void Create_Controls();
     void Show_Configuration_Labels();
+    // Right edge the configuration frame may reach: short of the picture buttons.
+    int Configuration_Frame_Limit() const;
     QPushButton* Add_Button(const ButtonSpec& entry, bool step);
     void Show_Button(QPushButton* button);
 

@@ -27,7 +27,7 @@ void TFMontavoreFirmWare::Update_Device() {
         return;
     }
     try {
-        if (!Project_File_Exists(state_.Files.ParGen) && !Dialogs::Ask(this, Q(state_.Text_Table[1060]))) return;
+        if (!Project_File_Exists(state_.Files.ParGen) && !Dialogs::Ask(this, Q(state_.Text_Table[1060]), Dialogs::Answer::No)) return;
         // The checks of the windows' OK buttons, over files that may have been edited by hand.
         if (const std::optional<Message> failure = Check_Compiled_Files(state_.Files, MissingFile::Skip)) {
             Dialogs::Show_Error(this, Q(failure->Render(state_.Text_Table)));

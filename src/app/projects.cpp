@@ -94,6 +94,12 @@ std::vector<std::string> Load_Existing_Configuration(const std::filesystem::path
         std::error_code typeError;
         if (name.front() != '.' && entry.is_directory(typeError)) names.push_back(name);
     }
+    // By name, letter case aside; names that differ only in case keep a fixed order between them.
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string upperA = Upper(a);
+        const std::string upperB = Upper(b);
+        return upperA != upperB ? upperA < upperB : a < b;
+    });
     return names;
 }
 

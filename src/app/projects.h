@@ -17,7 +17,7 @@ int Create_Project(SharedState& state, const std::string& name);
 // inside PROJECTS and is listed by Open (no leading ".").
 bool Is_Portable_Project_Name(const std::string& name);
 
-// Folder names under PROJECTS, hidden entries left out, in the order the file system gives.
+// Folder names under PROJECTS, hidden entries left out, sorted by name with letter case ignored.
 std::vector<std::string> Load_Existing_Configuration(const std::filesystem::path& projectsPath);
 
 // Position of name in the list, comparing without regard to letter case (Unicode letters included); -1

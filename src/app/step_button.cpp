@@ -1,6 +1,7 @@
 #include "app/step_button.h"
 
 #include <QPainter>
+#include <QStyleOption>
 
 #include "foundation/qt/window_style.h"
 
@@ -18,6 +19,16 @@ StepButton::StepButton(bool framed, QWidget* parent) : QPushButton(parent), fram
     setAttribute(Qt::WA_Hover);
 }
 
+int StepButton::Width_For_Text() const {
+    return kPadding + iconSize().width() + kPadding + fontMetrics().horizontalAdvance(text()) + kPadding + 2;
+}
+
+bool StepButton::Shows_Focus() const {
+    QStyleOptionButton option;
+    option.initFrom(this);
+    return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+}
+
 void StepButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -26,6 +37,12 @@ void StepButton::paintEvent(QPaintEvent*) {
     painter.setPen(framed_ ? QPen(hasFocus() ? kHeadingGrey : kFrame) : QPen(Qt::NoPen));
     painter.setBrush(fill);
     painter.drawRoundedRect(face, framed_ ? 3 : 4, framed_ ? 3 : 4);
+    if (Shows_Focus()) {
+        // The same cue the style gives every other button once the keyboard moved the focus.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 3, 3);
+    }
 
     const QSize picture = iconSize();
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;

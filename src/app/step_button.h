@@ -11,6 +11,10 @@ class StepButton : public QPushButton {
 public:
     StepButton(bool framed, QWidget* parent);
     bool Framed() const { return framed_; }
+    // The focus is drawn once the keyboard has moved it in this window, as the style does for other buttons.
+    bool Shows_Focus() const;
+    // The width that shows the picture and the whole caption.
+    int Width_For_Text() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

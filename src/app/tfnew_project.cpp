@@ -58,6 +58,7 @@ void TFNew_Project::Set_Lang() {
     E_New_Proj->setToolTip(Text(state_, 108));
     Btn_OK->setToolTip(Text(state_, 109));
     Btn_Cancel->setToolTip(Text(state_, 110));
+    Fit_Texts(this);
 }
 
 void TFNew_Project::Btn_OKClick() {

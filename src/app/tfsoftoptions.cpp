@@ -15,6 +15,7 @@
 #include "app/version_request.h"
 #include "foundation/lang_file.h"
 #include "foundation/qt/dialogs.h"
+#include "foundation/qt/qt_language.h"
 #include "foundation/qt/qt_text.h"
 #include "foundation/qt/window_style.h"
 
@@ -179,6 +180,7 @@ void TFSoftOptions::Set_Lang() {
     // The composed labels and a shown check result follow the new texts too.
     Update_Lang_Page(Show_Page);
     Show_Check_Result();
+    Fit_Texts(this);
 }
 
 void TFSoftOptions::Create_Lang_List() {
@@ -237,6 +239,7 @@ void TFSoftOptions::LangClick(int slot) {
     const std::string committed = state_.Language;
     state_.Language = name;
     Load_Language(state_);
+    Apply_Qt_Language(state_);
     state_.Language = committed;
 
     if (changeLanguage_)

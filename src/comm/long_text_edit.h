@@ -14,6 +14,9 @@ public:
     void setValue(const QString& text);
     QString value() const;
 
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
     // The text as shown, every line break a "\n", no-break spaces kept.
     QString Shown_Text() const;

@@ -333,13 +333,13 @@ void TFParGen::Show_Field(QLineEdit* field) {
 }
 
 void TFParGen::Btn_CancelClick() {
-    if (Is_Change && !Dialogs::Ask(this, Text(state_, 441))) return;
+    if (Is_Change && !Dialogs::Ask(this, Text(state_, 441), Dialogs::Answer::No)) return;
     reject();
 }
 
 void TFParGen::closeEvent(QCloseEvent* event) {
     // The close box asks as Cancel does.
-    if (Is_Change && isVisible() && !Dialogs::Ask(this, Text(state_, 441))) {
+    if (Is_Change && isVisible() && !Dialogs::Ask(this, Text(state_, 441), Dialogs::Answer::No)) {
         event->ignore();
         return;
     }

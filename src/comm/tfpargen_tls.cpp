@@ -140,7 +140,7 @@ void TlsServerRows::Create_Key_And_Request() {
         return;
     }
     if (!window_.E_TLS_Server_Key->value().trimmed().isEmpty() &&
-        !Dialogs::Ask(&window_, Text(state_, kReplaceKeyQuestion)))
+        !Dialogs::Ask(&window_, Text(state_, kReplaceKeyQuestion), Dialogs::Answer::No))
         return;
     const std::optional<TlsPrompts::NewKey> choice = TlsPrompts::Current().newKey(&window_, state_);
     if (!choice) return;

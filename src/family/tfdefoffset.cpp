@@ -145,7 +145,7 @@ void TFDefOffset::FormShow() {
 bool TFDefOffset::Changed_Since_Shown() { return Offsets() != shownNodes_; }
 
 void TFDefOffset::reject() {
-    if (Changed_Since_Shown() && !Dialogs::Ask(this, Text(state_, 441))) return;
+    if (Changed_Since_Shown() && !Dialogs::Ask(this, Text(state_, 441), Dialogs::Answer::No)) return;
     QDialog::reject();
 }
 

@@ -1,13 +1,18 @@
 #include "tables/grid_view.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <algorithm>
 
 #include "foundation/qt/qt_text.h"
+#include "tables/cell_edits.h"
 #include "tables/grid_delegates.h"
 #include "tables/grid_model.h"
 
@@ -120,6 +125,19 @@ void GridView::Select_Row(int row) { selectRow(row - 1); }
 
 void GridView::Fit_Column(int col) { resizeColumnToContents(col); }
 
+void GridView::Fit_Titles() {
+    QHeaderView* header = horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header) + 4;
+    const QFontMetrics metrics(header->font());
+    const QStringList& titles = model_.Titles();
+    for (int col = 1; col < std::min<int>(model_.columnCount(), static_cast<int>(titles.size())); ++col) {
+        const int needed = metrics.horizontalAdvance(titles[col]) + margins;
+        if (columnWidth(col) < needed) setColumnWidth(col, needed);
+    }
+}
+
 void GridView::Commit_Edit() {
     if (state() != QAbstractItemView::EditingState) return;
     if (QWidget* editor = indexWidget(currentIndex())) {
@@ -140,7 +158,54 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Reaching here, no editor is open: an open one takes its keys itself.
+    if (event->matches(QKeySequence::Paste)) {
+        Paste_Into_Current_Cell();
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && event->modifiers() == Qt::NoModifier) {
+        Clear_Selected_Cells();
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+bool GridView::Paste_Into_Current_Cell() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !(model_.flags(current) & Qt::ItemIsEditable)) return false;
+    const QString clipboard = QGuiApplication::clipboard()->text();
+    const std::optional<std::string> text = Pasted_Cell_Text(model_.Grid(), current.column(), U(clipboard));
+    if (!text) {
+        QApplication::beep();
+        return false;
+    }
+    return model_.setData(current, Q(*text), Qt::EditRole);
+}
+
+bool GridView::Clear_Selected_Cells() {
+    QModelIndexList cells = selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && currentIndex().isValid()) cells << currentIndex();
+    bool changed = false;
+    for (const QModelIndex& cell : cells) {
+        if (!(model_.flags(cell) & Qt::ItemIsEditable) || !Cell_Takes_Text(model_.Grid(), cell.column())) continue;
+        if (cell.data(Qt::EditRole).toString().isEmpty()) continue;
+        changed = model_.setData(cell, QString(), Qt::EditRole) || changed;
+    }
+    return changed;
+}
+
+bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool listCell = index.isValid() && index.column() > 0 &&
+                          (model_.Grid().Column(index.column()).kind == CellKind::PickList ||
+                           model_.Grid().Column(index.column()).kind == CellKind::EditableList);
+    if (!listCell || trigger != SelectedClicked || indexWidget(index) != nullptr ||
+        !(editTriggers() & SelectedClicked) || !(model_.flags(index) & Qt::ItemIsEditable))
+        return QTableView::edit(index, trigger, event);
+    if (!QTableView::edit(index, AllEditTriggers, event)) return false;
+    if (auto* combo = qobject_cast<QComboBox*>(indexWidget(index))) combo->showPopup();
+    return true;
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {

@@ -35,6 +35,8 @@ public:
     void Set_Current_Cell(int row, int col);
     void Select_Row(int row);
     void Fit_Column(int col);
+    // Columns narrower than their title grow to it (a longer translation); wider ones stay.
+    void Fit_Titles();
     // The grid's hidden columns, as the window last set them.
     void Show_Hidden_Columns();
     // Ends an open cell editor, keeping what was typed, so the buttons act on the edited text.
@@ -44,8 +46,16 @@ public:
     // The title shown in the corner above the row numbers.
     QString Corner_Title() const;
 
+    // Keyboard edits of the selection without opening an editor: the clipboard's text into the current
+    // cell (as the cell's kind allows), and clearing the selected cells. True when a cell changed.
+    bool Paste_Into_Current_Cell();
+    bool Clear_Selected_Cells();
+    using QTableView::edit;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A click on the selected cell of a list opens its list at once, not after the double-click time.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -30,9 +31,12 @@ const char* const kButtonNames[] = {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_I
 
 TableWindow::TableWindow(SharedState& state, TableWindowConfig config, QWidget* parent)
     : QDialog(parent), state_(state), config_(std::move(config)), data_(config_.schema) {
-    setFixedSize(config_.clientWidth, config_.clientHeight);
+    // The configured size is the smallest; a larger window gives the grid more rows and columns.
+    setMinimumSize(config_.clientWidth, config_.clientHeight);
+    resize(config_.clientWidth, config_.clientHeight);
+    setSizeGripEnabled(true);
     Apply_Window_Style(this);
-    Make_Title_Panel(this, kTitleHeight, L_SW_Code, L_SW_Desc);
+    titleBand_ = Make_Title_Panel(this, kTitleHeight, L_SW_Code, L_SW_Desc);
     Create_Grids(kTitleHeight, config_.clientHeight - kTitleHeight - kButtonBandHeight);
     Create_Buttons(config_.clientHeight - kButtonBandHeight);
     Create_Csv_Buttons();
@@ -76,6 +80,7 @@ void TableWindow::Create_Grids(int top, int height) {
 
 void TableWindow::Create_Buttons(int top) {
     auto* band = new QWidget(this);
+    buttonBand_ = band;
     band->setObjectName(QStringLiteral("P_Button"));
     band->setGeometry(0, top, width(), kButtonBandHeight);
     for (int i = 0; i < 6; ++i) {
@@ -95,6 +100,20 @@ void TableWindow::Create_Buttons(int top) {
     connect(buttons_[5], &QPushButton::clicked, this, &TableWindow::Btn_PasteRowClick);
 }
 
+void TableWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!titleBand_ || !buttonBand_) return;  // still being built
+    // Title and buttons keep their heights; the grids take what is left.
+    const int gridHeight = height() - kTitleHeight - kButtonBandHeight;
+    titleBand_->setGeometry(0, 0, width(), kTitleHeight);
+    L_SW_Desc->resize(width() - 2 * L_SW_Desc->x(), L_SW_Desc->height());
+    if (pages_)
+        pages_->setGeometry(0, kTitleHeight, width(), gridHeight);
+    else
+        for (GridView* view : views_) view->setGeometry(0, kTitleHeight, width(), gridHeight);
+    buttonBand_->setGeometry(0, height() - kButtonBandHeight, width(), kButtonBandHeight);
+}
+
 void TableWindow::Set_Lang() {
     setWindowTitle(Text(state_, config_.caption));
     L_SW_Desc->setText(Text(state_, config_.description));
@@ -103,12 +122,19 @@ void TableWindow::Set_Lang() {
         buttons_[i]->setToolTip(Text(state_, config_.firstButtonHint + i));
     }
     Set_Csv_Lang();
+    // The buttons grow to their captions (the configured width is the smallest) and stay in a row.
+    int left = buttons_.front()->x();
+    for (QPushButton* button : buttons_) {
+        button->setGeometry(left, button->y(), std::max(kButtonWidth, Width_For_Text(button)), button->height());
+        left += button->width() + kButtonGap;
+    }
     for (size_t i = 0; i < data_.grids.size(); ++i) {
         const GridSchema& grid = data_.Grid(i).Schema();
         QStringList titles;
         for (const ColumnSchema& column : grid.columns)
             titles << (column.header == kNoText ? QString() : Text(state_, column.header));
         models_[i]->Set_Header_Texts(titles, Make_Hint_List(grid, state_.Text_Table));
+        views_[i]->Fit_Titles();
         if (pages_) pages_->setTabText(static_cast<int>(i), Text(state_, grid.pageCaption));
     }
 }
@@ -145,7 +171,7 @@ bool TableWindow::Changed_Since_Shown() const {
 
 void TableWindow::reject() {
     for (GridView* view : views_) view->Commit_Edit();
-    if (Changed_Since_Shown() && !Dialogs::Ask(this, Text(state_, 441))) return;
+    if (Changed_Since_Shown() && !Dialogs::Ask(this, Text(state_, 441), Dialogs::Answer::No)) return;
     QDialog::reject();
 }
 
@@ -175,7 +201,7 @@ void TableWindow::Btn_DelRowClick() {
     GridView& view = Active_View();
     view.Commit_Edit();
     const int row = view.Current_Row();
-    if (!Dialogs::Ask(this, Render(state_, Delete_Confirmation(*data_.schema, row)))) return;
+    if (!Dialogs::Ask(this, Render(state_, Delete_Confirmation(*data_.schema, row)), Dialogs::Answer::No)) return;
     Delete_Row(data_.Grid(Active_Grid()), row);
     view.Model().Cells_Changed();
 }
@@ -203,7 +229,8 @@ void TableWindow::Btn_PasteRowClick() {
         Dialogs::Show_Error(this, Render(state_, *check.refusal));
         return;
     }
-    if (check.askOverwrite && !Dialogs::Ask(this, Render(state_, Overwrite_Question()))) return;
+    if (check.askOverwrite && !Dialogs::Ask(this, Render(state_, Overwrite_Question()), Dialogs::Answer::No))
+        return;
     Paste_Row(grid, row, state_.Row_Clipboard);
     view.Model().Cells_Changed();
 }

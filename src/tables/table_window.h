@@ -89,6 +89,7 @@ protected:
     virtual std::optional<Message> Check(const TableData&) const { return std::nullopt; }
 
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     SharedState& state_;
 
@@ -110,6 +111,8 @@ private:
     std::vector<GridData> shownGrids_;  // the grids as the last showing read them
     QPushButton* Btn_Export = nullptr;
     QPushButton* Btn_Import = nullptr;
+    QWidget* titleBand_ = nullptr;
+    QWidget* buttonBand_ = nullptr;
 };
 
 }  // namespace cs

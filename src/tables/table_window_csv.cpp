@@ -106,7 +106,7 @@ void TableWindow::Btn_ImportClick() {
         for (const std::string& name : imported.ignoredColumns) names += (names.empty() ? "" : ", ") + name;
         question.parts.insert(question.parts.end(), {std::string("\n"), 1186, names});
     }
-    if (!Dialogs::Ask(this, Render(state_, question))) return;
+    if (!Dialogs::Ask(this, Render(state_, question), Dialogs::Answer::No)) return;
     data_.Grid(active) = std::move(filled);
     Grid_Changed(active);
     view.Set_Current_Cell(1, view.First_Shown_Column());

@@ -170,6 +170,7 @@ void TFBoot::Set_Lang() {
     Btn_Eth_Search->setToolTip(Text(state_, 1029));
     ASG_Eth_Search->setToolTip(Text(state_, 1030));
     CB_Eth_Search->setToolTip(Text(state_, 1031));
+    Fit_Texts(this);
 }
 
 void TFBoot::FormShow() {
@@ -305,7 +306,13 @@ void TFBoot::Btn_UpdateClick() {
     QLineEdit* fields[] = {E_IP1, E_IP2, E_IP3, E_IP4};
     for (size_t i = 0; i < 4; ++i) fields[i]->setText(QString::number(address[i]));
     if (!Send_Ping()) {
-        if (lastPingFailure_) Dialogs::Show_Error(this, Render(state_, *lastPingFailure_));
+        if (lastPingFailure_) {
+            // A converter that does not answer is a warning; a refused or mistyped address is an error.
+            if (*lastPingFailure_ == Message{kTextDeviceNotFound})
+                Dialogs::Show_Warning(this, Render(state_, *lastPingFailure_));
+            else
+                Dialogs::Show_Error(this, Render(state_, *lastPingFailure_));
+        }
         return;
     }
     state_.Device_IP = Current_Choices().Device_Address();

@@ -1,12 +1,16 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/projects.h"
 #include "app/settings.h"
+#include "app/step_button.h"
 #include "family/tfsetaccess.h"
 #include "family/tfsnmp_trap_access.h"
 #include "app/tfnew_project.h"
@@ -158,6 +162,69 @@ TEST_F(MainWindow, OpenWithNothingChosenKeepsTheOpenConfiguration) {
         window->Open_Project();
         EXPECT_EQ(state.Project_Path, dir / "PROJECTS" / "Plant") << emptyList;
         EXPECT_EQ(LabelText(*window, "L_Name_Conf_L2"), "Plant");
+    }
+}
+
+TEST_F(MainWindow, ALongConfigurationNameStaysInsideItsFrameWithTheFullNameAsHint) {
+    state.Set_Program_Folder(dir.path());
+    const std::string name = "Substation_North_Feeder_Bay_17_Converter_Configuration_Revision_2026_final";
+    state.Project_Name = name;
+    Save_Settings(state);
+    std::filesystem::create_directories(dir / "PROJECTS" / name);
+    auto window = Start();
+    QLabel* label = window->Label("L_Name_Conf_L2");
+    const auto* frame = window->findChild<QFrame*>("Shape2");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(label->text(), QString::fromStdString(name));
+    EXPECT_TRUE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_EQ(label->toolTip(), QString::fromStdString(name));
+    EXPECT_LE(label->geometry().right(), frame->geometry().right());
+    for (const char* icon : {"Btn_Info", "Btn_Opz", "Btn_Close"})
+        EXPECT_LT(frame->geometry().right(), window->Button(icon)->x()) << icon;
+
+    // A short name shows whole, without a hint.
+    Open_Configuration(state, "Plant");
+    std::filesystem::create_directories(dir / "PROJECTS" / "Plant");
+    window->Change_Language();
+    EXPECT_EQ(label->text(), "Plant");
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}
+
+TEST_F(MainWindow, KeyboardFocusIsVisibleOnThePictureButtons) {
+    auto window = Start();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    for (const char* name : {"Btn_New", "Btn_Info", "Btn_Opz", "Btn_Close"}) {
+        auto* button = static_cast<StepButton*>(window->Button(name));
+        window->Button("Btn_Open")->setFocus(Qt::OtherFocusReason);
+        const QImage unfocused = button->grab().toImage();
+        // Tab through the window until the button has the focus, as a keyboard user does.
+        for (int presses = 0; presses < 40 && !button->hasFocus(); ++presses) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        }
+        ASSERT_TRUE(button->hasFocus()) << name;
+        EXPECT_TRUE(button->Shows_Focus()) << name;
+        EXPECT_NE(button->grab().toImage(), unfocused) << name << " looks the same with the focus";
+    }
+}
+
+TEST_F(MainWindow, StepButtonsGrowToTheirCaptionsInEveryShippedLanguage) {
+    state.Set_Program_Folder(dir.path());
+    std::filesystem::create_directories(state.Language_Path);
+    std::filesystem::copy_file(std::filesystem::path(CS_LANGUAGE_DATA) / "Italiano.lng", state.Language_Path / "Italiano.lng");
+    for (const char* language : {"English", "Italiano"}) {
+        state.Language = language;
+        Save_Settings(state);
+        auto window = Start();
+        ASSERT_EQ(state.Language, language);
+        for (const char* name : {"Btn_New", "Btn_Open", "Btn_Prm_Gen", "Btn_IEC61850_Access",
+                                 "Btn_TLS_List_Certificates", "Btn_CreateBin"}) {
+            auto* button = static_cast<StepButton*>(window->Button(name));
+            EXPECT_GE(button->width(), button->Width_For_Text()) << language << ' ' << name;
+            EXPECT_GE(button->width(), 170) << name;
+        }
+        EXPECT_GT(window->Button("Btn_Open")->x(), window->Button("Btn_New")->geometry().right()) << language;
     }
 }
 

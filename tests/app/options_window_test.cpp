@@ -14,6 +14,7 @@
 #include "app/tfopenconf.h"
 #include "foundation/lang_file.h"
 #include "foundation/qt/dialogs.h"
+#include "foundation/qt/window_style.h"
 #include "options_test_support.h"
 
 namespace cs {
@@ -49,6 +50,21 @@ protected:
     test::TempDir dir;
     SharedState state;
 };
+
+TEST_F(OptionsWindow, ButtonsAndCheckBoxesShowTheirWholeTextInItalian) {
+    std::filesystem::copy_file(test::kShippedLanguages / "Italiano.lng", state.Language_Path / "Italiano.lng");
+    state.Language = "Italiano";
+    Load_Language(state);
+    TFSoftOptions options(state);
+    TFNew_Project newProject(state);
+    for (QWidget* window : {static_cast<QWidget*>(&options), static_cast<QWidget*>(&newProject)})
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->text().isEmpty()) continue;
+            EXPECT_GE(button->width(), Width_For_Text(button)) << button->text().toStdString();
+            EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(button->text().remove('&')))
+                << button->text().toStdString();
+        }
+}
 
 TEST_F(OptionsWindow, SevenLanguageFilesGiveTwoPages) {
     for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) Add_Language(name);

@@ -70,6 +70,13 @@ TEST_F(Projects, LetterCaseIsIgnoredForEveryLetter) {
     EXPECT_EQ(Create_Project(state, "Ubers"), 0);
 }
 
+TEST_F(Projects, ListIsSortedByNameIgnoringLetterCase) {
+    for (const char* name : {"delta", "Gamma", "beta", "alpha2", "Alpha", "ALPHA3"})
+        std::filesystem::create_directory(state.Projects_Path / name);
+    EXPECT_EQ(Load_Existing_Configuration(state.Projects_Path),
+              (std::vector<std::string>{"Alpha", "alpha2", "ALPHA3", "beta", "delta", "Gamma"}));
+}
+
 TEST_F(Projects, OpeningAnEmptyNameClosesTheConfiguration) {
     Open_Configuration(state, "Alpha");
     EXPECT_EQ(state.Project_Path, state.Projects_Path / "Alpha");

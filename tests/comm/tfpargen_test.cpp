@@ -1,6 +1,7 @@
 #include "comm/tfpargen.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include "comm/category_panel.h"
@@ -135,6 +137,21 @@ TEST_F(TFParGenWindow, ValuesTypedInEveryFieldAreSavedAndShownBackExactly) {
     EXPECT_EQ(reopened.Fields_To_ParGen(), typed);
     EXPECT_EQ(reopened.E_IEC61850_Server_Port->text(), "0102");
     EXPECT_EQ(reopened.E_TLS_Server_Key->toPlainText().split('\n').size(), 3);
+}
+
+TEST(LongTextEditPaste, ShowsTheFirstLineOfWhatWasPastedNotTheEmptyLineAfterIt) {
+    LongTextEdit field;
+    field.resize(300, 3 * field.fontMetrics().lineSpacing() + 12);
+    field.show();
+    QApplication::clipboard()->setText(QStringLiteral(
+        "-----BEGIN PRIVATE KEY-----\nMIIEvQ\nIBADAN\nBgkqhk\niG9w0B\n-----END PRIVATE KEY-----\n"));
+    field.setFocus();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(&field, &paste);
+    QApplication::processEvents();
+    EXPECT_TRUE(field.value().startsWith("-----BEGIN PRIVATE KEY-----\nMIIEvQ"));
+    EXPECT_EQ(field.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(field.cursorForPosition(QPoint(4, 4)).block().text(), "-----BEGIN PRIVATE KEY-----");
 }
 
 TEST_F(TFParGenWindow, LoadedTextsAreSavedBackByteForByte) {
@@ -265,6 +282,7 @@ TEST_F(TFParGenWindow, CancelAsksOnlyAfterAChange) {
             Dialogs::setNextAnswer(Dialogs::Answer::No);
             window->Btn_CancelClick();
             EXPECT_EQ(Dialogs::shownTexts(), QStringList{Text(state, 441)});
+            EXPECT_EQ(Dialogs::lastDefault(), Dialogs::Answer::No) << "a hasty Enter keeps the edits";
             EXPECT_EQ(rejected, 0);
             Dialogs::setNextAnswer(Dialogs::Answer::Yes);
         }

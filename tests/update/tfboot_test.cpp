@@ -327,6 +327,7 @@ struct FailureCase {
     std::vector<test::EchoStep> steps;
     int pingRes;
     int text;
+    Dialogs::Kind kind;
 };
 
 class TFBootFailure : public TFBootTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -342,6 +343,7 @@ TEST_P(TFBootFailure, ShowsItsMessageAndStoresNothing) {
 
     EXPECT_EQ(boot->ping_res, c.pingRes);
     EXPECT_EQ(Dialogs::shownTexts(), QStringList{Text(state, c.text)});
+    EXPECT_EQ(Dialogs::lastKind(), c.kind);
     EXPECT_EQ(state.Device_IP, "remembered");
     EXPECT_EQ(state.Update_Option_Index, 0);
     EXPECT_TRUE(state.Update_Read_Back);
@@ -351,9 +353,10 @@ TEST_P(TFBootFailure, ShowsItsMessageAndStoresNothing) {
 }
 
 const FailureCase kFailures[] = {
-    {"device_not_found", {test::Timeout()}, 2, kTextDeviceNotFound},
-    {"host_does_not_resolve", {test::Error(EchoErrorKind::Unresolved)}, 0, kTextCheckIpAddress},
-    {"echo_not_permitted", {test::Error(EchoErrorKind::NotPermitted)}, 0, kTextEchoNotPermitted},
+    {"device_not_found", {test::Timeout()}, 2, kTextDeviceNotFound, Dialogs::Kind::Warning},
+    {"host_does_not_resolve", {test::Error(EchoErrorKind::Unresolved)}, 0, kTextCheckIpAddress, Dialogs::Kind::Error},
+    {"echo_not_permitted", {test::Error(EchoErrorKind::NotPermitted)}, 0, kTextEchoNotPermitted,
+     Dialogs::Kind::Error},
 };
 INSTANTIATE_TEST_SUITE_P(Update, TFBootFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });

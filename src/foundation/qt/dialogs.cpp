@@ -1,15 +1,23 @@
 #include "foundation/qt/dialogs.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+#include <array>
 #include <deque>
+
+#include "foundation/text_table.h"
 
 namespace cs::Dialogs {
 namespace {
+
+constexpr int kFirstTitleText = 1110;  // Error, Warning, Question, Information
 
 struct Script {
     bool active = false;
     std::deque<Answer> answers;
     QStringList shown;
+    Kind lastKind = Kind::Error;
+    Answer lastDefault = Answer::Yes;
     int unanswered = 0;
 };
 
@@ -18,26 +26,43 @@ Script& script() {
     return instance;
 }
 
-// A box with an OK button; recorded instead when scripted.
-void Show_Box(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
-    if (script().active) {
-        script().shown << text;
-        return;
+std::array<QString, 4>& titles() {
+    static std::array<QString, 4> instance = {QStringLiteral("Error"), QStringLiteral("Warning"),
+                                              QStringLiteral("Question"), QStringLiteral("Information")};
+    return instance;
+}
+
+QMessageBox::Icon Icon_Of(Kind kind) {
+    switch (kind) {
+    case Kind::Error: return QMessageBox::Critical;
+    case Kind::Warning: return QMessageBox::Warning;
+    case Kind::Question: return QMessageBox::Question;
+    case Kind::Information: return QMessageBox::Information;
     }
-    QMessageBox box(icon, QString(), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);  // names and file contents are shown as typed, never as markup
-    box.exec();
+    return QMessageBox::NoIcon;
+}
+
+bool Recorded(Kind kind, const QString& text, Answer defaultAnswer = Answer::Yes) {
+    if (!script().active) return false;
+    script().shown << text;
+    script().lastKind = kind;
+    script().lastDefault = defaultAnswer;
+    return true;
+}
+
+void Show(Kind kind, QWidget* parent, const QString& text) {
+    if (Recorded(kind, text)) return;
+    Make_Box(kind, parent, text)->exec();
 }
 
 }  // namespace
 
-void Show_Error(QWidget* parent, const QString& text) { Show_Box(QMessageBox::Critical, parent, text); }
+void Show_Error(QWidget* parent, const QString& text) { Show(Kind::Error, parent, text); }
+void Show_Warning(QWidget* parent, const QString& text) { Show(Kind::Warning, parent, text); }
+void Show_Information(QWidget* parent, const QString& text) { Show(Kind::Information, parent, text); }
 
-void Show_Information(QWidget* parent, const QString& text) { Show_Box(QMessageBox::Information, parent, text); }
-
-bool Ask(QWidget* parent, const QString& text) {
-    if (script().active) {
-        script().shown << text;
+bool Ask(QWidget* parent, const QString& text, Answer defaultAnswer) {
+    if (Recorded(Kind::Question, text, defaultAnswer)) {
         if (script().answers.empty()) {
             ++script().unanswered;
             return false;
@@ -46,10 +71,26 @@ bool Ask(QWidget* parent, const QString& text) {
         script().answers.pop_front();
         return answer == Answer::Yes;
     }
-    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);  // Enter typed by habit must not discard or overwrite anything
-    return box.exec() == QMessageBox::Yes;
+    return Make_Box(Kind::Question, parent, text, defaultAnswer)->exec() == QMessageBox::Yes;
+}
+
+void Set_Titles(const TextTable& texts) {
+    for (int kind = 0; kind < 4; ++kind)
+        titles()[static_cast<size_t>(kind)] = QString::fromStdString(texts[kFirstTitleText + kind]);
+}
+
+QString Title(Kind kind) { return titles()[static_cast<size_t>(kind)]; }
+
+std::unique_ptr<QMessageBox> Make_Box(Kind kind, QWidget* parent, const QString& text, Answer defaultAnswer) {
+    const QMessageBox::StandardButtons buttons =
+        kind == Kind::Question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    auto box = std::make_unique<QMessageBox>(Icon_Of(kind), Title(kind), text, buttons, parent);
+    if (kind == Kind::Question) {
+        QAbstractButton* preferred = box->button(defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+        box->setDefaultButton(qobject_cast<QPushButton*>(preferred));
+        box->setEscapeButton(box->button(QMessageBox::No));
+    }
+    return box;
 }
 
 void setScripted(bool scripted) { script().active = scripted; }
@@ -59,10 +100,14 @@ void setNextAnswer(Answer answer) {
 }
 const QStringList& shownTexts() { return script().shown; }
 QString lastText() { return script().shown.isEmpty() ? QString() : script().shown.back(); }
+Kind lastKind() { return script().lastKind; }
+Answer lastDefault() { return script().lastDefault; }
 int unansweredQuestions() { return script().unanswered; }
 void clear() {
     script().answers.clear();
     script().shown.clear();
+    script().lastKind = Kind::Error;
+    script().lastDefault = Answer::Yes;
     script().unanswered = 0;
 }
 

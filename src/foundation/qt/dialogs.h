@@ -1,20 +1,36 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
+
+namespace cs {
+class TextTable;
+}
 
 namespace cs::Dialogs {
 
-// Every message box of the program goes through here: errors with an OK button, questions with Yes
-// and No. Tests answer in advance, so no test ever waits on a modal loop.
+// Every message box of the program goes through here: errors and warnings with an OK button, questions
+// with Yes and No. Each box carries the platform's standard title for its kind, in the loaded language.
+// Tests answer in advance, so no test ever waits on a modal loop.
 enum class Answer { Yes, No };
+enum class Kind { Error, Warning, Question, Information };
 
 void Show_Error(QWidget* parent, const QString& text);
-// A report with the information symbol and an OK button.
+void Show_Warning(QWidget* parent, const QString& text);
 void Show_Information(QWidget* parent, const QString& text);
-// True when the user answered Yes.
-bool Ask(QWidget* parent, const QString& text);
+// True when the user answered Yes. Questions whose Yes discards edits or overwrites data default to No,
+// so that a hasty Enter keeps them.
+bool Ask(QWidget* parent, const QString& text, Answer defaultAnswer = Answer::Yes);
+
+// The box titles of the four kinds, from the table just loaded (texts 1110 to 1113).
+void Set_Titles(const TextTable& texts);
+QString Title(Kind kind);
+// The box Show_*/Ask would show, not yet executed.
+std::unique_ptr<QMessageBox> Make_Box(Kind kind, QWidget* parent, const QString& text,
+                                      Answer defaultAnswer = Answer::Yes);
 
 // --- test seam ---------------------------------------------------------------------------------
 // Once scripted, no box is shown any more: errors are recorded, questions take the next queued
@@ -24,6 +40,9 @@ void setNextAnswer(Answer answer);
 // Every text shown since the last clear, errors and questions alike, in order.
 const QStringList& shownTexts();
 QString lastText();
+// Kind of the last box shown and, for a question, its default answer.
+Kind lastKind();
+Answer lastDefault();
 int unansweredQuestions();
 void clear();
 

@@ -15,8 +15,15 @@ inline const QColor kHeadingGrey(128, 128, 128);
 // Verdana 8 pt where installed; the system's sans-serif otherwise.
 QFont Program_Font(int pointSize = 8, bool bold = false);
 
-// Fixed-size window with the program background and font.
+// The program background and font, and Enter pressing the focused push button.
 void Apply_Window_Style(QWidget* window);
+
+// The width a label, check box or button needs to show its whole text.
+int Width_For_Text(const QWidget* widget);
+
+// Labels, check boxes and buttons placed by hand grow to their texts after a change of language; the
+// width they were given is their smallest. Call at the end of a window's Set_Lang.
+void Fit_Texts(QWidget* window);
 
 // The heading band at the top of a dialog: L_SW_Code (software code, large grey) and L_SW_Desc
 // (one-line description, set by the window's Set_Lang). Returns the band, `height` pixels high and as
