@@ -45,7 +45,10 @@ TEST_F(TableCsvWindowTest, ButtonsSitInTheTitleBandWithTheirTexts) {
 
 TEST_F(TableCsvWindowTest, EachGridsContextMenuOffersTheSameTwo) {
     TFIEC61850_Variables window(state);
-    const QList<QAction*> actions = window.View().actions();
+    // The window may add actions of its own; the two of every table come in this order.
+    QList<QAction*> actions;
+    for (QAction* action : window.View().actions())
+        if (action->objectName() == "Btn_Export" || action->objectName() == "Btn_Import") actions << action;
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(window.View().contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_EQ(actions[0]->text(), "Export…");

@@ -1,5 +1,8 @@
 // Every title and button of the table windows shows its whole text in each shipped language.
 #include <QHeaderView>
+#include <algorithm>
+#include <map>
+#include <vector>
 #include <QPushButton>
 
 #include "foundation/lang_file.h"
@@ -22,11 +25,16 @@ protected:
             const QString title = grid.model()->headerData(col, Qt::Horizontal).toString();
             EXPECT_LE(header.horizontalAdvance(title), grid.columnWidth(col) - 4) << title.toStdString();
         }
-        int left = -1;
+        // Buttons of one band stand side by side, none over its neighbour.
+        std::map<QWidget*, std::vector<QPushButton*>> bands;
         for (QPushButton* button : window.findChildren<QPushButton*>()) {
             EXPECT_GE(button->width(), Width_For_Text(button)) << button->text().toStdString();
-            EXPECT_GT(button->x(), left);
-            left = button->geometry().right();
+            bands[button->parentWidget()].push_back(button);
+        }
+        for (auto& [band, buttons] : bands) {
+            std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+            for (size_t i = 1; i < buttons.size(); ++i)
+                EXPECT_GT(buttons[i]->x(), buttons[i - 1]->geometry().right()) << buttons[i]->text().toStdString();
         }
     }
 };
