@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# Makes the README's gallery: runs the window tests' screenshot cases and stores the pictures in
-# docs/screenshots/.
+# Makes the README's gallery on a real X display (Xvfb with the openbox window manager), so each picture
+# shows the window with its frame as a user sees it, and stores the pictures in docs/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+cmake --build build --target journey_tests
 mkdir -p docs/screenshots
-export CS_SCREENSHOT_DIR="$PWD/docs/screenshots" QT_QPA_PLATFORM=offscreen
-for program in build/bin/*window_tests; do
-  "$program" --gtest_filter='*Screenshot*'
-done
+CS_SCREENSHOT_DIR="$PWD/docs/screenshots" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+  scripts/with-display.sh build/bin/journey_tests --gtest_filter='Gallery.*'
 ls docs/screenshots

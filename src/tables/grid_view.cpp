@@ -1,10 +1,13 @@
 #include "tables/grid_view.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QTimer>
 #include <algorithm>
 
 #include "foundation/qt/qt_text.h"
@@ -24,8 +27,15 @@ GridView::GridView(GridModel& model, GridEvents& events, QWidget* parent)
     setObjectName(Q(model.Grid().Schema().name));
     setModel(&model);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A click on the current cell is handled here (clickEdit_) rather than by the view's own delayed
+    // edit, during which the view would take a typed key for a search through the rows.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    clickEdit_ = new QTimer(this);
+    clickEdit_->setSingleShot(true);
+    connect(clickEdit_, &QTimer::timeout, this, [this] {
+        if (clickedCurrent_.isValid() && clickedCurrent_ == currentIndex()) edit(clickedCurrent_);
+    });
     setWordWrap(true);
 
     QHeaderView* header = horizontalHeader();
@@ -136,11 +146,34 @@ void GridView::Discard_Edit() {
 QString GridView::Corner_Title() const { return model_.Titles().value(0); }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+    clickEdit_->stop();
     if (events_.KeyPress(event->key())) {
         event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    clickEdit_->stop();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool onCurrent = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier &&
+                           index.isValid() && index == currentIndex() && selectionModel()->isSelected(index) &&
+                           state() != QAbstractItemView::EditingState;
+    clickedCurrent_ = onCurrent ? QPersistentModelIndex(index) : QPersistentModelIndex();
+    QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (clickedCurrent_.isValid() && indexAt(event->position().toPoint()) == clickedCurrent_)
+        clickEdit_->start(QApplication::doubleClickInterval());
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    clickEdit_->stop();
+    clickedCurrent_ = QPersistentModelIndex();
+    QTableView::mouseDoubleClickEvent(event);
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {

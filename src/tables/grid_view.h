@@ -1,5 +1,8 @@
 #pragma once
+#include <QPersistentModelIndex>
 #include <QTableView>
+
+class QTimer;
 
 namespace cs {
 
@@ -44,8 +47,14 @@ public:
     // The title shown in the corner above the row numbers.
     QString Corner_Title() const;
 
+    // Off: a key typed in the grid always goes into the current cell, never to another row.
+    void keyboardSearch(const QString&) override {}
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -57,6 +66,10 @@ private:
     GridModel& model_;
     GridEvents& events_;
     QWidget* corner_ = nullptr;
+    // A click on the cell that was already current opens its editor once no double click can follow,
+    // unless a key comes first: the key then opens the editor itself and is its first character.
+    QTimer* clickEdit_ = nullptr;
+    QPersistentModelIndex clickedCurrent_;
 };
 
 }  // namespace cs

@@ -28,7 +28,7 @@ const char* const kButtonNames[] = {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_I
 }  // namespace
 
 TableWindow::TableWindow(SharedState& state, TableWindowConfig config, QWidget* parent)
-    : QDialog(parent), state_(state), config_(std::move(config)), data_(config_.schema) {
+    : FileDialog(parent), state_(state), config_(std::move(config)), data_(config_.schema) {
     setFixedSize(config_.clientWidth, config_.clientHeight);
     Apply_Window_Style(this);
     Make_Title_Panel(this, kTitleHeight, L_SW_Code, L_SW_Desc);
@@ -109,12 +109,7 @@ void TableWindow::Set_Lang() {
     }
 }
 
-void TableWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
-    QDialog::showEvent(event);
-}
-
-void TableWindow::FormShow() {
+bool TableWindow::FormShow() {
     for (GridView* view : views_) view->Discard_Edit();
     Prepare_Show();
     std::optional<std::string> failure;
@@ -129,7 +124,19 @@ void TableWindow::FormShow() {
         views_[i]->Set_Current_Cell(1, views_[i]->First_Shown_Column());
     }
     if (pages_) pages_->setCurrentIndex(0);
-    if (failure) Dialogs::Show_Error(this, Q(*failure));
+    Set_File_Was_Read(!failure);
+    if (failure) Dialogs::Show_Error(Report_Parent(), Q(*failure));
+    return !failure;
+}
+
+bool TableWindow::Load_File() {
+    try {
+        return FormShow();
+    } catch (const UserError& error) {
+        Set_File_Was_Read(false);
+        Dialogs::Show_Error(Report_Parent(), QString::fromUtf8(error.what()));
+        return false;
+    }
 }
 
 bool TableWindow::Controllo_dati() {
@@ -142,6 +149,7 @@ bool TableWindow::Controllo_dati() {
 
 void TableWindow::Btn_OKClick() {
     for (GridView* view : views_) view->Commit_Edit();
+    if (!File_Was_Read()) return;  // never an empty table over a file that could not be read
     if (!Controllo_dati()) return;
     try {
         Write_Table(data_, Table_File());
