@@ -28,7 +28,6 @@ protected:
         folder = qEnvironmentVariable("CS_SCREENSHOT_DIR");
         if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
         ASSERT_TRUE(QDir().mkpath(folder));
-        Dialogs::setScripted(false);
         std::filesystem::create_directories(prog / "LANGUAGE");
         for (const auto& entry : std::filesystem::directory_iterator(CS_LANGUAGE_DATA))
             std::filesystem::copy_file(entry.path(), prog / "LANGUAGE" / entry.path().filename());
@@ -44,7 +43,6 @@ protected:
     }
     void TearDown() override {
         if (window) window->close();
-        Dialogs::setScripted(true);
     }
 
     static void Write_Project(const std::filesystem::path& project) {

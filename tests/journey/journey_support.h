@@ -96,6 +96,26 @@ void In_Modal(QWidget* opener, const std::function<void(Window&)>& steps) {
     EXPECT_TRUE(reached) << "no " << Window::staticMetaObject.className() << " became active";
 }
 
+// Ends every window's modal loop after the bound, so that a window which never returns from exec()
+// fails the test instead of hanging it.
+class ModalWatchdog {
+public:
+    ModalWatchdog() {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+                    ADD_FAILURE() << "a window stayed in its modal loop: " << dialog->objectName().toStdString();
+                    dialog->done(QDialog::Rejected);
+                }
+        });
+        timer_.start(3 * kWindowWaitMs);
+    }
+
+private:
+    QTimer timer_;
+};
+
 // Answers the next message box (a real one) with `button` once it is active; its text goes to *text.
 inline void Answer_Next_Box(QMessageBox::StandardButton button, QString* text) {
     QTimer::singleShot(0, [button, text] {

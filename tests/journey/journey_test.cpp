@@ -53,7 +53,6 @@ std::string Make_Certificate(const std::filesystem::path& folder) {
 class Journey : public ::testing::Test {
 protected:
     void SetUp() override {
-        Dialogs::setScripted(false);  // the program's own message boxes, answered by their buttons
         // The program as installed: its folder holds the shipped languages.
         std::filesystem::create_directories(prog / "LANGUAGE");
         for (const auto& entry : std::filesystem::directory_iterator(CS_LANGUAGE_DATA))
@@ -64,7 +63,6 @@ protected:
     }
     void TearDown() override {
         if (window) window->close();
-        Dialogs::setScripted(true);
     }
 
     QPushButton* Button(const char* name) { return window->Button(name); }
@@ -287,6 +285,7 @@ TEST_F(Journey, UnreadableFilesKeepTheirWindowsClosed) {
         for (int attempt = 0; attempt < 2; ++attempt) {  // and again: nothing is left half-open
             QString report;
             test::Answer_Next_Box(QMessageBox::Ok, &report);
+            const test::ModalWatchdog watchdog;
             Click(Button(w.button));
             EXPECT_TRUE(QTest::qWaitFor([&] { return !report.isEmpty(); }, test::kWindowWaitMs)) << w.file;
             EXPECT_TRUE(report.contains(QLatin1String(w.file)) && report.contains(QLatin1String("line 3")))
