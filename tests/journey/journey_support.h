@@ -96,7 +96,7 @@ void In_Modal(QWidget* opener, const std::function<void(Window&)>& steps) {
     EXPECT_TRUE(reached) << "no " << Window::staticMetaObject.className() << " became active";
 }
 
-// Ends every window's modal loop after the bound, so that a window which never returns from exec()
+// Ends every window's modal loop (exec() marks the window modal while it runs) after the bound, so that a window which never returns from exec()
 // fails the test instead of hanging it.
 class ModalWatchdog {
 public:
@@ -104,7 +104,7 @@ public:
         timer_.setSingleShot(true);
         QObject::connect(&timer_, &QTimer::timeout, [] {
             for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+                if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->testAttribute(Qt::WA_ShowModal)) {
                     ADD_FAILURE() << "a window stayed in its modal loop: " << dialog->objectName().toStdString();
                     dialog->done(QDialog::Rejected);
                 }
