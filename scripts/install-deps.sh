@@ -12,6 +12,7 @@ packages=(
   poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  xvfb openbox xdotool x11-utils openssl
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: first the ordinary build, then the
-# same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz harnesses for a
-# bounded time.
+# Installs what is missing, builds everything and runs every test: first the ordinary build, on Qt's
+# offscreen platform and again on a real X display (Xvfb with the openbox window manager, started on a
+# free display number and stopped at the end), then the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the fuzz harnesses for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,12 +13,13 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+# The window tests' second run and the user-journey test (label "display") need the X display.
+scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCS_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display
 
 if [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWheelEvent>
 #include <utility>
 #include <variant>
@@ -43,7 +42,7 @@ CategoryPanel* Add_Panel(QWidget* stack, const char* name) {
 
 }  // namespace
 
-TFParGen::TFParGen(SharedState& state, QWidget* parent) : QDialog(parent), state_(state) {
+TFParGen::TFParGen(SharedState& state, QWidget* parent) : FileDialog(parent), state_(state) {
     // FormCreate
     setObjectName(QStringLiteral("FParGen"));
     Apply_Window_Style(this);
@@ -276,18 +275,27 @@ void TFParGen::FormShow() {
     Move_GroupBoxs();
 }
 
-void TFParGen::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+bool TFParGen::Load_File() {
     try {
         FormShow();
-    } catch (...) {
-        // Nothing was loaded: do not offer the previous project's values for saving over this file.
-        QTimer::singleShot(0, this, &QDialog::reject);
-        throw;
+    } catch (const UserError& error) {
+        // Nothing was loaded: the previous project's values must not be offered for saving over this file.
+        Set_File_Was_Read(false);
+        Dialogs::Show_Error(Report_Parent(), QString::fromUtf8(error.what()));
+        return false;
     }
+    Set_File_Was_Read(true);
+    return true;
+}
+
+void TFParGen::showEvent(QShowEvent* event) {
+    FileDialog::showEvent(event);
+    // The panels take the width of the laid-out viewport, whatever happened while the window was hidden.
+    Stack_Panels();
 }
 
 void TFParGen::Btn_OKClick() {
+    if (!File_Was_Read()) return;  // never the previous project's values over a file that could not be read
     const ParGen parGen = Fields_To_ParGen();
     if (const std::optional<Message> failure = Controllo_Dati(parGen)) {
         Dialogs::Show_Error(this, Render(state_, *failure));
@@ -405,7 +413,11 @@ bool TFParGen::FormMouseWheel(const QPoint& globalPosition, int delta) {
 }
 
 bool TFParGen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    // The viewport gets its size from the scroll area's layout, which runs only once the area is shown
+    // (this filter is the application's, so it sees the viewport's resize too).
+    if (event->type() == QEvent::Resize && watched == CPG->viewport()) {
+        Stack_Panels();
+    } else if (event->type() == QEvent::KeyPress) {
         auto* field = qobject_cast<QLineEdit*>(watched);
         if (field && nextOctet_.contains(field)) return KeyPress(field, static_cast<QKeyEvent*>(event)->text());
     } else if (event->type() == QEvent::Wheel && isVisible()) {

@@ -1,10 +1,10 @@
 #pragma once
-#include <QDialog>
 #include <array>
 #include <map>
 
 #include "comm/par_gen.h"
 #include "foundation/message.h"
+#include "foundation/qt/file_dialog.h"
 #include "foundation/qt/lang_window.h"
 #include "foundation/shared_state.h"
 
@@ -23,8 +23,8 @@ class TlsServerRows;
 using OctetEdits = std::array<QLineEdit*, 4>;
 
 // The communication parameters window: ParGen.xml of the open project, edited in five collapsible
-// panels. Loads the file each time it is shown; OK validates, saves and closes.
-class TFParGen : public QDialog, public LangWindow {
+// panels. Loads the file each time before it is shown; OK validates, saves and closes.
+class TFParGen : public FileDialog, public LangWindow {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 460;
@@ -34,6 +34,8 @@ public:
 
     // Loads ParGen.xml into the fields; throws UserError when the file is not well-formed.
     void FormShow();
+    // FormShow, with a file that cannot be read reported instead of thrown.
+    bool Load_File() override;
     void Btn_OKClick();
     void Btn_CancelClick();
     void On_Change();

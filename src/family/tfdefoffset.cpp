@@ -28,7 +28,7 @@ constexpr int kButtonBandHeight = 40;
 }  // namespace
 
 TFDefOffset::TFDefOffset(SharedState& state, QWidget* parent)
-    : QDialog(parent), state_(state), shown_(Def_Offset_Grid_Schema()) {
+    : FileDialog(parent), state_(state), shown_(Def_Offset_Grid_Schema()) {
     setObjectName(QStringLiteral("TFDefOffset"));
     setFixedSize(kWidth, kHeight);
     Apply_Window_Style(this);
@@ -108,12 +108,7 @@ QString TFDefOffset::Node_Caption(const DNetSlave& slave) const {
     return caption;
 }
 
-void TFDefOffset::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
-    QDialog::showEvent(event);
-}
-
-void TFDefOffset::FormShow() {
+bool TFDefOffset::FormShow() {
     for (GridView* view : views_) view->Discard_Edit();
     std::optional<std::string> failure;
     nodes_.clear();
@@ -139,7 +134,9 @@ void TFDefOffset::FormShow() {
     Show_Current();
     PageControl1->setCurrentIndex(0);
     shownNodes_ = nodes_;
-    if (failure) Dialogs::Show_Error(this, Q(*failure));
+    Set_File_Was_Read(!failure);
+    if (failure) Dialogs::Show_Error(Report_Parent(), Q(*failure));
+    return !failure;
 }
 
 bool TFDefOffset::Changed_Since_Shown() { return Offsets() != shownNodes_; }
@@ -191,6 +188,7 @@ void TFDefOffset::Btn_OKClick() {
         Dialogs::Show_Error(this, Q(*networkError_));
         return;
     }
+    if (!File_Was_Read()) return;  // never empty offsets over a file that could not be read
     if (!Check_Data()) return;
     try {
         Write_Def_Offset(nodes_, state_.Files.DNETM_DefOff);

@@ -1,10 +1,10 @@
 #pragma once
-#include <QDialog>
 #include <array>
 #include <optional>
 #include <string>
 
 #include "family/dnet_offset_table.h"
+#include "foundation/qt/file_dialog.h"
 #include "foundation/qt/lang_window.h"
 #include "foundation/shared_state.h"
 #include "tables/grid_view.h"
@@ -22,14 +22,16 @@ class GridModel;
 // window's "Define Offset" button. The slaves come from the network file (DNETM_Net.xml): the combo
 // CB_Node picks one, and the pages Byte IN and Byte OUT show one row per byte of it with its Offset and
 // Mnemonic. OK checks every slave (Check_Data) and writes one Nodo_DNET per slave.
-class TFDefOffset : public QDialog, public LangWindow, public GridEvents {
+class TFDefOffset : public FileDialog, public LangWindow, public GridEvents {
     Q_OBJECT
 public:
     explicit TFDefOffset(SharedState& state, QWidget* parent = nullptr);
     ~TFDefOffset() override;
 
-    // Reads the network and the offsets, shows the first slave. Called at each showing.
-    void FormShow();
+    // Reads the network and the offsets, shows the first slave. Called at each showing; false, after
+    // reporting it, when either file cannot be read.
+    bool FormShow();
+    bool Load_File() override { return FormShow(); }
     void Set_Lang() override;
     // The offsets of every slave as edited; the first failure is shown. True when they may be saved.
     bool Check_Data();
@@ -53,9 +55,6 @@ public:
     GridModel& Model(size_t grid) { return *models_.at(grid); }
     GridView& View(size_t grid) { return *views_.at(grid); }
     void Set_Active_Grid(size_t grid);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     size_t Active_Grid() const;

@@ -1,14 +1,16 @@
 #include "tables/grid_view.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QTimer>
 #include <algorithm>
 
 #include "foundation/qt/qt_text.h"
@@ -29,8 +31,15 @@ GridView::GridView(GridModel& model, GridEvents& events, QWidget* parent)
     setObjectName(Q(model.Grid().Schema().name));
     setModel(&model);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A click on the current cell is handled here (clickEdit_) rather than by the view's own delayed
+    // edit, during which the view would take a typed key for a search through the rows.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    clickEdit_ = new QTimer(this);
+    clickEdit_->setSingleShot(true);
+    connect(clickEdit_, &QTimer::timeout, this, [this] {
+        if (clickedCurrent_.isValid() && clickedCurrent_ == currentIndex()) edit(clickedCurrent_);
+    });
     setWordWrap(true);
 
     QHeaderView* header = horizontalHeader();
@@ -154,6 +163,7 @@ void GridView::Discard_Edit() {
 QString GridView::Corner_Title() const { return model_.Titles().value(0); }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+    clickEdit_->stop();
     if (events_.KeyPress(event->key())) {
         event->accept();
         return;
@@ -196,16 +206,35 @@ bool GridView::Clear_Selected_Cells() {
     return changed;
 }
 
-bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    const bool listCell = index.isValid() && index.column() > 0 &&
-                          (model_.Grid().Column(index.column()).kind == CellKind::PickList ||
-                           model_.Grid().Column(index.column()).kind == CellKind::EditableList);
-    if (!listCell || trigger != SelectedClicked || indexWidget(index) != nullptr ||
-        !(editTriggers() & SelectedClicked) || !(model_.flags(index) & Qt::ItemIsEditable))
-        return QTableView::edit(index, trigger, event);
-    if (!QTableView::edit(index, AllEditTriggers, event)) return false;
-    if (auto* combo = qobject_cast<QComboBox*>(indexWidget(index))) combo->showPopup();
-    return true;
+void GridView::mousePressEvent(QMouseEvent* event) {
+    clickEdit_->stop();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool onCurrent = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier &&
+                           index.isValid() && index == currentIndex() && selectionModel()->isSelected(index) &&
+                           state() != QAbstractItemView::EditingState;
+    clickedCurrent_ = onCurrent ? QPersistentModelIndex(index) : QPersistentModelIndex();
+    QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (!clickedCurrent_.isValid() || indexAt(event->position().toPoint()) != clickedCurrent_) return;
+    const CellKind kind = model_.Grid().Column(clickedCurrent_.column()).kind;
+    if (clickedCurrent_.column() > 0 && (kind == CellKind::PickList || kind == CellKind::EditableList)) {
+        // A list shows its choices on the first click of its selected cell.
+        const QModelIndex index = clickedCurrent_;
+        clickedCurrent_ = QPersistentModelIndex();
+        if (edit(index, AllEditTriggers, event))
+            if (auto* combo = qobject_cast<QComboBox*>(indexWidget(index))) combo->showPopup();
+        return;
+    }
+    clickEdit_->start(QApplication::doubleClickInterval());
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    clickEdit_->stop();
+    clickedCurrent_ = QPersistentModelIndex();
+    QTableView::mouseDoubleClickEvent(event);
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <QPersistentModelIndex>
 #include <QTableView>
+
+class QTimer;
 
 namespace cs {
 
@@ -50,12 +53,16 @@ public:
     // cell (as the cell's kind allows), and clearing the selected cells. True when a cell changed.
     bool Paste_Into_Current_Cell();
     bool Clear_Selected_Cells();
-    using QTableView::edit;
+    // Off: a key typed in the grid always goes into the current cell, never to another row.
+    void keyboardSearch(const QString&) override {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // A click on the selected cell of a list opens its list at once, not after the double-click time.
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    // A click on the current cell edits it: a list cell opens its list at once, any other cell after the
+    // double-click time (so that a double click is not taken for two single ones).
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -67,6 +74,10 @@ private:
     GridModel& model_;
     GridEvents& events_;
     QWidget* corner_ = nullptr;
+    // A click on the cell that was already current opens its editor once no double click can follow,
+    // unless a key comes first: the key then opens the editor itself and is its first character.
+    QTimer* clickEdit_ = nullptr;
+    QPersistentModelIndex clickedCurrent_;
 };
 
 }  // namespace cs

@@ -30,7 +30,7 @@ const char* const kButtonNames[] = {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_I
 }  // namespace
 
 TableWindow::TableWindow(SharedState& state, TableWindowConfig config, QWidget* parent)
-    : QDialog(parent), state_(state), config_(std::move(config)), data_(config_.schema) {
+    : FileDialog(parent), state_(state), config_(std::move(config)), data_(config_.schema) {
     // The configured size is the smallest; a larger window gives the grid more rows and columns.
     setMinimumSize(config_.clientWidth, config_.clientHeight);
     resize(config_.clientWidth, config_.clientHeight);
@@ -139,12 +139,7 @@ void TableWindow::Set_Lang() {
     }
 }
 
-void TableWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
-    QDialog::showEvent(event);
-}
-
-void TableWindow::FormShow() {
+bool TableWindow::FormShow() {
     for (GridView* view : views_) view->Discard_Edit();
     Prepare_Show();
     std::optional<std::string> failure;
@@ -160,7 +155,19 @@ void TableWindow::FormShow() {
     }
     if (pages_) pages_->setCurrentIndex(0);
     shownGrids_ = data_.grids;
-    if (failure) Dialogs::Show_Error(this, Q(*failure));
+    Set_File_Was_Read(!failure);
+    if (failure) Dialogs::Show_Error(Report_Parent(), Q(*failure));
+    return !failure;
+}
+
+bool TableWindow::Load_File() {
+    try {
+        return FormShow();
+    } catch (const UserError& error) {
+        Set_File_Was_Read(false);
+        Dialogs::Show_Error(Report_Parent(), QString::fromUtf8(error.what()));
+        return false;
+    }
 }
 
 bool TableWindow::Changed_Since_Shown() const {
@@ -187,6 +194,7 @@ bool TableWindow::Controllo_dati() {
 
 void TableWindow::Btn_OKClick() {
     for (GridView* view : views_) view->Commit_Edit();
+    if (!File_Was_Read()) return;  // never an empty table over a file that could not be read
     if (!Controllo_dati()) return;
     try {
         Write_Table(data_, Table_File());

@@ -1,5 +1,4 @@
 #pragma once
-#include <QDialog>
 #include <QString>
 #include <filesystem>
 #include <optional>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "foundation/message.h"
+#include "foundation/qt/file_dialog.h"
 #include "foundation/qt/lang_window.h"
 #include "foundation/shared_state.h"
 #include "tables/grid_view.h"
@@ -35,14 +35,17 @@ struct TableWindowConfig {
 // The table window every table of the configurator uses: the title band P_Title, one grid (or one grid
 // per tab page of PageControl1) and the button band P_Button. A concrete window gives its configuration
 // and its check (Check); the handlers below are the window's own, acting on the grid of the active page.
-class TableWindow : public QDialog, public LangWindow, public GridEvents {
+class TableWindow : public FileDialog, public LangWindow, public GridEvents {
     Q_OBJECT
 public:
     TableWindow(SharedState& state, TableWindowConfig config, QWidget* parent = nullptr);
     ~TableWindow() override;
 
-    // Reset and read the table's file, clear the copied-row flags. Called at each showing.
-    void FormShow();
+    // Reset and read the table's file, clear the copied-row flags. Called at each showing; false, after
+    // reporting it, when the file cannot be read (the table stays reset).
+    bool FormShow();
+    // FormShow, with a file the window also depends on (read by Prepare_Show) reported instead of thrown.
+    bool Load_File() override;
     void Set_Lang() override;
     // Runs the table's check; shows its first failure. True when the table may be saved.
     bool Controllo_dati();
@@ -88,7 +91,6 @@ protected:
     // The table's validation: the first failure, or nothing when the table may be saved.
     virtual std::optional<Message> Check(const TableData&) const { return std::nullopt; }
 
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
     SharedState& state_;

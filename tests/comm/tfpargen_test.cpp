@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "comm/category_panel.h"
@@ -17,11 +19,14 @@
 #include "comm/panel_grid.h"
 #include "foundation/atomic_file.h"
 #include "foundation/helpers.h"
+#include "foundation/lang_file.h"
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/qt_text.h"
 #include "foundation/qt/window_style.h"
 #include "foundation/user_error.h"
 #include "support/temp_dir.h"
+#include "support/unopened_window.h"
+#include "tfpargen_reach.h"
 
 namespace cs {
 namespace {
@@ -253,6 +258,37 @@ TEST_F(TFParGenWindow, IllFormedFileLoadsNothingAndReachesTheErrorReport) {
     EXPECT_EQ(window->E_NTP_Server_URL->text(), "kept");
 }
 
+TEST_F(TFParGenWindow, UnreadableFileIsReportedAndTheWindowIsNotOpened) {
+    test::Write_File(state.Files.ParGen, "<Par_Gen>\n<NTP_Server_URL>new</Par_Gen>");
+    test::Expect_Not_Opened(*window);
+    ASSERT_EQ(Dialogs::shownTexts().size(), 1);
+    EXPECT_TRUE(Dialogs::lastText().contains(QStringLiteral("ParGen.xml"))) << U(Dialogs::lastText());
+    EXPECT_TRUE(Dialogs::lastText().contains(QStringLiteral("line 2"))) << U(Dialogs::lastText());
+    EXPECT_EQ(test::Read_File(state.Files.ParGen), "<Par_Gen>\n<NTP_Server_URL>new</Par_Gen>");
+
+    // Mended, the window opens and saves as ever.
+    Save_File(New_ParGen());
+    Dialogs::clear();
+    QTimer::singleShot(0, window.get(), [this] {
+        window->E_NTP_Poll_Time->setText(QStringLiteral("60"));
+        window->Btn_OKClick();
+    });
+    EXPECT_EQ(window->exec(), QDialog::Accepted);
+    EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << U(Dialogs::lastText());
+    EXPECT_EQ(Load_ParGen(state.Files.ParGen).NTP_Poll_Time, "60");
+}
+
+TEST_F(TFParGenWindow, ShownDirectlyAnUnreadableFileClosesTheWindowAndOkWritesNothing) {
+    const std::string illFormed = "<Par_Gen><NTP_Server_URL>new</Par_Gen>";
+    test::Write_File(state.Files.ParGen, illFormed);
+    window->show();
+    EXPECT_EQ(Dialogs::shownTexts().size(), 1);
+    window->Btn_OKClick();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }));
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(test::Read_File(state.Files.ParGen), illFormed);
+}
+
 TEST_F(TFParGenWindow, CancelAsksOnlyAfterAChange) {
     struct Case {
         const char* what;
@@ -482,6 +518,42 @@ TEST_F(TFParGenWindow, CollapsedPanelsRestackAndStayCollapsedAcrossOpenings) {
     EXPECT_EQ(window->CP_NTP->y(), before - window->CP_IEC61850_Server->bodyHeight());
     window->FormShow();
     EXPECT_TRUE(window->CP_IEC61850_Server->isCollapsed());
+}
+
+// Panels are as wide as the laid-out viewport from the first showing on, whatever the file and the language.
+TEST_F(TFParGenWindow, EveryFieldIsInViewAtTheFirstShowing) {
+    const struct {
+        bool tls;
+        bool dhcp;
+        const char* language;
+    } cases[] = {
+        {false, false, "English"}, {true, false, "English"}, {false, true, "English"}, {true, true, "English"},
+        {false, false, "Italiano"}, {true, true, "Italiano"},
+    };
+    for (const auto& c : cases) {
+        const std::string when = std::string(c.tls ? "TLS on" : "TLS off") + (c.dhcp ? ", DHCP" : "") + ", " + c.language;
+        SCOPED_TRACE(when);
+        SharedState fresh;
+        fresh.Language_Path = CS_LANGUAGE_DATA;
+        fresh.Language = c.language;
+        Load_Language(fresh);
+        fresh.Project_Path = dir.path();
+        fresh.Set_Files();
+        ParGen parGen = New_ParGen();
+        parGen.TLS_Server_Enable = c.tls;
+        parGen.Eth_Conn_DHCP_Cable = c.dhcp;
+        Save_ParGen(parGen, fresh.Files.ParGen);
+        TFParGen shown(fresh);
+        QTimer::singleShot(0, &shown, [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+            const QRect name(shown.E_EthConn_Device_Name->mapTo(shown.CPG->viewport(), QPoint(0, 0)),
+                             shown.E_EthConn_Device_Name->size());
+            EXPECT_TRUE(shown.CPG->viewport()->rect().contains(name)) << "the first field is not in view";
+            test::Expect_Every_Field_Reachable(shown, when);
+            shown.reject();
+        });
+        shown.exec();
+    }
 }
 
 TEST_F(TFParGenWindow, ResizingKeepsTheWidthAndTheGroupFillsTheHeight) {

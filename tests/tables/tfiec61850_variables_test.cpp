@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "foundation/atomic_file.h"
+#include "foundation/qt/qt_text.h"
 #include "tables/iec61850_variables.h"
+#include "support/unopened_window.h"
+#include "tables/tftls_server_known_cert.h"
 #include "tables/window_fixture.h"
 
 namespace cs {
@@ -282,16 +286,57 @@ TEST_F(Iec61850WindowTest, CopyAndPasteWithTheirMessages) {
     window.reject();
 }
 
-TEST_F(Iec61850WindowTest, IllFormedFileShowsTheParserMessageAndTheResetTable) {
-    Write("<IEC61850_Variables><row Name=\"x\"></IEC61850_Variables>");
+// Neither of the model's table windows opens on a file it cannot read, so its OK can never write an
+// empty table over the file; the same window opens normally once the file is mended.
+TEST_F(Iec61850WindowTest, UnreadableTableFileIsReportedAndTheWindowIsNotOpened) {
+    TFIEC61850_Variables variables(state);
+    TFTLS_Server_Known_Cert certificates(state);
+    const std::string illFormed = "<Root>\n<row Name=\"x\">\n</Root>";
+    for (TableWindow* window : std::initializer_list<TableWindow*>{&variables, &certificates}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        Dialogs::clear();
+        test::Write_File(window->Table_File(), illFormed);
+        test::Expect_Not_Opened(*window);
+        ASSERT_EQ(Dialogs::shownTexts().size(), 1);
+        EXPECT_TRUE(Dialogs::lastText().contains(Q(window->Table_File().filename().string())));
+        EXPECT_TRUE(Dialogs::lastText().contains("line 3")) << U(Dialogs::lastText());
+        EXPECT_EQ(test::Read_File(window->Table_File()), illFormed);
+
+        // Shown without exec(), it closes again and its OK writes nothing.
+        window->show();
+        Click(*window, "Btn_OK");
+        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }));
+        EXPECT_EQ(test::Read_File(window->Table_File()), illFormed);
+
+        std::filesystem::remove(window->Table_File());
+        Dialogs::clear();
+        QTimer::singleShot(0, window, [window] { Click(*window, "Btn_OK"); });
+        EXPECT_EQ(window->exec(), QDialog::Accepted);
+        EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << U(Dialogs::lastText());
+    }
+}
+
+// Clicking the current cell and typing at once edits that cell; the keys never search the rows.
+TEST_F(Iec61850WindowTest, TypingRightAfterClickingTheCurrentCellEditsIt) {
+    Write(kTwoRows);
     TFIEC61850_Variables window(state);
     window.show();
-    ASSERT_EQ(Dialogs::shownTexts().size(), 1);
-    EXPECT_TRUE(Dialogs::lastText().contains("IEC61850_Variables.xml"));
-    EXPECT_TRUE(Dialogs::lastText().contains("line 1"));
-    EXPECT_EQ(Cell(window, 1, kIecName), "");
-    EXPECT_TRUE(Ticked(window, 1, kIecEnable));
-    EXPECT_TRUE(window.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    GridView& grid = window.View();
+    const QPoint cell = grid.visualRect(window.Model().Cell_Index(1, kIecName)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);  // two single clicks
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    for (const char key : std::string("Abc")) QTest::keyClick(QApplication::focusWidget(), key);  // as typed
+    grid.Commit_Edit();
+    EXPECT_EQ(Cell(window, 1, kIecName), "Abc");
+    EXPECT_EQ(Cell(window, 2, kIecName), "Alarm");  // the row a search for "A" would have jumped to
+    EXPECT_EQ(grid.Current_Row(), 1);
+
+    // A single click on the current cell still opens its editor once no double click can follow.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    EXPECT_TRUE(QTest::qWaitFor([&grid] { return grid.indexWidget(grid.currentIndex()) != nullptr; }));
     window.reject();
 }
 
