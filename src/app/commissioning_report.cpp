@@ -2,6 +2,7 @@
 
 #include "comm/par_gen.h"
 #include "comm/par_gen_listing.h"
+#include "comm/tls_inspect.h"
 #include "foundation/file_read.h"
 #include "foundation/sha256.h"
 #include "foundation/user_error.h"
@@ -104,6 +105,20 @@ ReportSection Banks_Section(const TextTable& texts, const SharedState& state) {
 }
 
 }  // namespace
+
+CertificateInspector Tls_Certificate_Inspector(const TextTable& texts, std::time_t now) {
+    return [&texts, now](const std::string& pem) -> std::optional<CertificateSummary> {
+        const tls::CertificateField field = tls::Inspect_Certificates(pem, now);
+        if (field.chain.empty()) return std::nullopt;
+        const tls::Certificate& first = field.chain.front();
+        CertificateSummary summary{.subject = first.subject + "\n" + first.publicKey,
+                                   .validity = tls::Utc_Date(first.notBefore) + " \u2013 " +
+                                               tls::Utc_Date(first.notAfter)};
+        for (const tls::Finding& finding : field.findings)
+            summary.validity += "\n" + tls::Finding_Line(finding, texts);
+        return summary;
+    };
+}
 
 CommissioningReport Build_Commissioning_Report(const SharedState& state, const std::string& date,
                                                const CertificateInspector& inspect) {

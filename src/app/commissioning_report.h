@@ -1,4 +1,5 @@
 #pragma once
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ struct CertificateSummary {
     std::string validity;
 };
 using CertificateInspector = std::function<std::optional<CertificateSummary>(const std::string& certificate)>;
+
+// The TLS inspection's reading, judged at the time now: the subject and key of the first certificate,
+// its validity dates and the inspection's warnings, each on a line of its own.
+CertificateInspector Tls_Certificate_Inspector(const TextTable& texts, std::time_t now);
 
 // The report of the state's open configuration, in the loaded language. The banks are compiled from the
 // project files (nothing is written) and identified by SHA-256; without an inspector the certificates

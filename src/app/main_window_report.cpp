@@ -1,6 +1,7 @@
 // "Report…": the commissioning report of the open configuration.
 #include <QPrintDialog>
 #include <QPrinter>
+#include <ctime>
 
 #include "app/commissioning_report.h"
 #include "app/main_window.h"
@@ -17,9 +18,12 @@ void TFMontavoreFirmWare::Write_Report() {
     const QString path = Dialogs::Choose_Save_File(this, Text(state_, 1188), Q(suggested), Text(state_, 2033));
     if (path.isEmpty()) return;
     CommissioningReport report;
+    QImage dataMap;
     try {
-        report = Build_Commissioning_Report(state_, Report_Date_Now());
-        Write_Report_Pdf(report, U(path));
+        report = Build_Commissioning_Report(state_, Report_Date_Now(),
+                                            Tls_Certificate_Inspector(state_.Text_Table, std::time(nullptr)));
+        dataMap = Report_Data_Map(state_);
+        Write_Report_Pdf(report, U(path), dataMap);
     } catch (const UserError& error) {
         Dialogs::Show_Error(this, Q(std::string(error.what())));
         return;
@@ -27,7 +31,7 @@ void TFMontavoreFirmWare::Write_Report() {
     if (!Dialogs::Ask(this, Text(state_, 2032))) return;
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) Paint_Report(report, printer);
+    if (dialog.exec() == QDialog::Accepted) Paint_Report(report, printer, dataMap);
 }
 
 }  // namespace cs

@@ -9,6 +9,8 @@
 #include <QUrl>
 
 #include "foundation/atomic_file.h"
+#include "image/data_map_rows.h"
+#include "tables/data_map_picture.h"
 
 namespace cs {
 namespace {
@@ -47,22 +49,36 @@ QString Table_Html(const ReportTable& table) {
     return html + QStringLiteral("</table>");
 }
 
-QString Report_Html(const CommissioningReport& report, bool withDataMap) {
+// The picture's size in the document: its whole on one page below the section's title (the page's text
+// area is about 940 x 610 of the document's units), never enlarged.
+QSize Data_Map_Box(QSize picture) {
+    return picture.scaled(picture.boundedTo(QSize(900, 540)), Qt::KeepAspectRatio);
+}
+
+QString Report_Html(const CommissioningReport& report, const QImage& dataMap) {
+    const bool withDataMap = !dataMap.isNull();
     QString html = QStringLiteral("<html><body>");
     html += QStringLiteral("<h1>%1</h1><table cellspacing='0' cellpadding='2'>").arg(Html(report.title));
     for (const auto& [caption, value] : report.heading)
         html += QStringLiteral("<tr><td width='160'><b>%1</b></td><td>%2</td></tr>").arg(Html(caption), Html(value));
     html += QStringLiteral("</table>");
     for (const ReportSection& section : report.sections) {
-        html += QStringLiteral("<h2>%1</h2>").arg(Html(section.title));
+        const bool pictureHere = withDataMap && section.kind == ReportSection::Kind::DataMap;
+        html += (pictureHere ? QStringLiteral("<h2 style='page-break-before: always'>%1</h2>")
+                             : QStringLiteral("<h2>%1</h2>"))
+                    .arg(Html(section.title));
         switch (section.kind) {
         case ReportSection::Kind::Fields: html += Fields_Html(section.fields); break;
         case ReportSection::Kind::Table:
             if (!section.table.header.empty() && !section.table.rows.empty()) html += Table_Html(section.table);
             break;
         case ReportSection::Kind::DataMap:
-            if (withDataMap) {
-                html += QStringLiteral("<p><img src='%1' width='900'></p>").arg(kDataMapUrl);
+            if (pictureHere) {
+                const QSize box = Data_Map_Box(dataMap.size());
+                html += QStringLiteral("<p><img src='%1' width='%2' height='%3'></p>")
+                            .arg(kDataMapUrl)
+                            .arg(box.width())
+                            .arg(box.height());
                 continue;  // the picture replaces the note
             }
             break;
@@ -84,7 +100,7 @@ void Paint_Report(const CommissioningReport& report, QPagedPaintDevice& device, 
     font.setStyleStrategy(QFont::PreferNoShaping);
     document.setDefaultFont(font);
     if (!dataMap.isNull()) document.addResource(QTextDocument::ImageResource, QUrl(kDataMapUrl), dataMap);
-    document.setHtml(Report_Html(report, !dataMap.isNull()));
+    document.setHtml(Report_Html(report, dataMap));
     document.print(&device);  // lays the text out on pages and numbers them
 }
 
@@ -103,6 +119,10 @@ std::string Report_Pdf_Bytes(const CommissioningReport& report, const QImage& da
 
 void Write_Report_Pdf(const CommissioningReport& report, const std::filesystem::path& file, const QImage& dataMap) {
     Write_File_Atomically(file, Report_Pdf_Bytes(report, dataMap));
+}
+
+QImage Report_Data_Map(const SharedState& state) {
+    return Render_Data_Map(Data_Map_Of_File(state.Files.IEC61850_Variables), Data_Map_Texts(state));
 }
 
 std::string Report_Date_Now() {

@@ -19,6 +19,10 @@ std::string Report_Pdf_Bytes(const CommissioningReport& report, const QImage& da
 void Write_Report_Pdf(const CommissioningReport& report, const std::filesystem::path& file,
                       const QImage& dataMap = {});
 
+// The picture of the data map of the state's variable table, as the report shows it. Throws UserError when
+// the table's file is not well-formed.
+QImage Report_Data_Map(const SharedState& state);
+
 // The local date and time a report is dated with, "2026-12-13 04:55".
 std::string Report_Date_Now();
 

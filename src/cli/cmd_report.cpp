@@ -4,6 +4,7 @@
 // platform gives the PDF writer its fonts without a display.
 #include <QGuiApplication>
 #include <cstdio>
+#include <ctime>
 #include <ostream>
 
 #include "app/commissioning_report.h"
@@ -34,9 +35,11 @@ int Run_Report(CliContext& context, const std::vector<std::string>& args) {
     const QGuiApplication application(argc, argv);
 
     // Project files that are not well-formed are bad input, reported by the caller.
-    const CommissioningReport report = Build_Commissioning_Report(state, Report_Date_Now());
+    const CommissioningReport report = Build_Commissioning_Report(
+        state, Report_Date_Now(), Tls_Certificate_Inspector(state.Text_Table, std::time(nullptr)));
+    const QImage dataMap = Report_Data_Map(state);
     try {
-        Write_Report_Pdf(report, args[1]);
+        Write_Report_Pdf(report, args[1], dataMap);
     } catch (const UserError& error) {
         context.err << error.what() << "\n";
         return kExitFailed;

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 
+#include "comm/tls_inspect.h"
 #include "foundation/sha256.h"
 #include "image/banks.h"
 #include "support/temp_dir.h"
+#include "support/tls_material.h"
 
 namespace cs {
 namespace {
@@ -66,6 +69,23 @@ TEST_F(ReportContent, CertificatesUseTheInspectionWhenThereIsOne) {
     EXPECT_EQ(inspected.table.header.at(3), "Subject");
     EXPECT_EQ(inspected.table.rows.at(0).at(3), "CN=client");
     EXPECT_EQ(inspected.table.rows.at(0).at(4), "2026-01-01 to 2027-01-01");
+}
+
+TEST_F(ReportContent, TheTlsInspectionGivesSubjectKeyValidityAndWarnings) {
+    const std::time_t now = std::time(nullptr);
+    const test::Pkey key = test::New_Ec_Key();
+    const test::X509Ptr certificate =
+        test::Make_Certificate({.subject = "O=Plant,CN=client-9", .key = key.get(), .validToDays = 10});
+    const std::optional<CertificateSummary> summary =
+        Tls_Certificate_Inspector(state.Text_Table, now)(test::Pem(certificate.get()));
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->subject, "CN=client-9,O=Plant\nEC P-256");
+    const std::string validity = summary->validity;
+    EXPECT_EQ(validity.find(tls::Utc_Date(now - 24 * 3600) + " \u2013 " + tls::Utc_Date(now + 10 * 24 * 3600)), 0u)
+        << validity;
+    EXPECT_NE(validity.find("\nWarning: Expires within 30 days, on "), std::string::npos) << validity;
+
+    EXPECT_FALSE(Tls_Certificate_Inspector(state.Text_Table, now)("-----BEGIN CERTIFICATE-----\nAAAA"));
 }
 
 TEST_F(ReportContent, BanksAreIdentifiedAsCompiledAndComparedWithTheBinFolder) {

@@ -2,6 +2,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "foundation/qt/dialogs.h"
@@ -46,6 +48,10 @@ TEST_F(MainWindowReport, WritesThePdfThenOffersToPrint) {
     window->Btn_Click(window->Button("Btn_Report"));
     EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The report has been written. Print it now?"});
     EXPECT_EQ(test::Read_File(pdf).substr(0, 5), "%PDF-");
+    // The data map section holds the picture of the variable table.
+    const std::filesystem::path images = dir / "images.txt";
+    ASSERT_EQ(std::system(("pdfimages -list '" + pdf.string() + "' > '" + images.string() + "'").c_str()), 0);
+    EXPECT_NE(test::Read_File(images).find(" image "), std::string::npos) << test::Read_File(images);
 
     Dialogs::clear();
     Dialogs::setNextFile(QString());  // cancelled in the file dialog: nothing written, nothing asked
