@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -39,6 +40,13 @@ std::array<QLineEdit*, 4> Add_Octets(QWidget* body, int row, const QString& pref
 
 // Bottom edge of the lowest control of the body that is not hidden.
 int Lowest_Bottom(const QWidget* body);
+
+// How much wider than the caption column the widest caption of these bodies is (0 when all fit): the
+// labels and check boxes in front of a field, as the language just applied words them.
+int Caption_Overflow(const std::vector<QWidget*>& bodies);
+// Moves the field column of the bodies `extra` pixels to the right of where the grid puts it, widening the
+// captions in front of it by as much; check boxes that stand alone grow to their text.
+void Widen_Caption_Column(const std::vector<QWidget*>& bodies, int extra);
 
 }  // namespace panel_grid
 }  // namespace cs

@@ -384,7 +384,7 @@ bool TFParGen::KeyPress(QLineEdit* field, const QString& key) {
 }
 
 void TFParGen::FormResize() {
-    if (width() != kClientWidth) resize(kClientWidth, height());
+    if (width() != clientWidth_) resize(clientWidth_, height());
     Place_Bands();
 }
 
@@ -395,10 +395,11 @@ void TFParGen::resizeEvent(QResizeEvent* event) {
 
 void TFParGen::Place_Bands() {
     const int bottom = height() - kButtonBandHeight;
-    CPG->setGeometry(0, kTitleBandHeight, kClientWidth, std::max(0, bottom - kTitleBandHeight));
-    buttonBand_->setGeometry(0, bottom, kClientWidth, kButtonBandHeight);
+    titleBand_->resize(clientWidth_, kTitleBandHeight);
+    CPG->setGeometry(0, kTitleBandHeight, clientWidth_, std::max(0, bottom - kTitleBandHeight));
+    buttonBand_->setGeometry(0, bottom, clientWidth_, kButtonBandHeight);
     const int buttonTop = (kButtonBandHeight - kButtonHeight) / 2;
-    Btn_Cancel->setGeometry(kClientWidth - 8 - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
+    Btn_Cancel->setGeometry(clientWidth_ - 8 - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
     Btn_OK->setGeometry(Btn_Cancel->x() - 8 - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
     if (panelStack_) Stack_Panels();
 }

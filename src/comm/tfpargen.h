@@ -147,6 +147,8 @@ private:
     void Chain_Octets(std::initializer_list<const OctetEdits*> addresses);
     void Stack_Panels();
     void Place_Bands();
+    // Captions longer than their column in the language just applied widen the column and the window.
+    void Fit_Captions();
 
     SharedState& state_;
     QWidget* titleBand_ = nullptr;
@@ -154,6 +156,7 @@ private:
     QWidget* buttonBand_ = nullptr;
     // Each octet field and the field a "." moves on to (none at the end of a chain).
     std::map<QLineEdit*, QLineEdit*> nextOctet_;
+    int clientWidth_ = kClientWidth;  // wider when a language's captions need it
 };
 
 }  // namespace cs

@@ -3,8 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
+#include "comm/category_panel.h"
 #include "comm/long_text_edit.h"
+#include "comm/panel_grid.h"
 #include "comm/tfpargen.h"
 #include "comm/tfpargen_tls.h"
 #include "foundation/qt/qt_text.h"
@@ -86,6 +90,17 @@ void TFParGen::Set_Lang() {
     caption(L_NTP_Poll_Time, 1919);
     hint(E_NTP_Poll_Time, 1920);
     TLS_Rows->Set_Lang();
+    Fit_Captions();
+}
+
+void TFParGen::Fit_Captions() {
+    const std::vector<QWidget*> bodies = {CP_Ethernet_Connection->body(), CP_IEC61850_Server->body(),
+                                          CP_TLS_Server->body(), CP_EtherNetIP->body(), CP_NTP->body()};
+    const int extra = std::max(0, panel_grid::Caption_Overflow(bodies));
+    panel_grid::Widen_Caption_Column(bodies, extra);
+    clientWidth_ = kClientWidth + extra;
+    if (width() != clientWidth_) resize(clientWidth_, height());
+    Place_Bands();
 }
 
 }  // namespace cs

@@ -183,7 +183,8 @@ TEST_F(Journey, FirstSessionOfANewUser) {
         test::Key(Qt::Key_A, Qt::ControlModifier);
         test::Type(QStringLiteral("127.0.0.1"));
         EXPECT_EQ(step5.E_IP4->text(), "1");
-        // A box comes only when the converter does not answer (or the system forbids the echo).
+        // After the updater the window says that it ended; another box comes only when the converter does
+        // not answer (or the system forbids the echo).
         QTimer probe;
         QObject::connect(&probe, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -194,12 +195,13 @@ TEST_F(Journey, FirstSessionOfANewUser) {
         probe.start(100);
         Click(step5.Btn_Update);
         probe.stop();
+        EXPECT_EQ(step5.Btn_Cancel->text(), Text(state, 1054)) << "the leaving button says the update is over";
         Click(step5.Btn_Cancel);
     });
     if (updateReport == Text(state, 1040)) {
         ADD_FAILURE() << "ICMP echo not permitted here: step 5 was not exercised";
     } else {
-        EXPECT_TRUE(updateReport.isEmpty()) << U(updateReport);
+        EXPECT_EQ(updateReport, Text(state, 1052)) << U(updateReport);
         EXPECT_EQ(Read_File(prog / "script_found.xml"), Read_File(prog / "Ethernet_Update.xml"));
         EXPECT_NE(Read_File(prog / "Ethernet_Update.xml").find("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>"),
                   std::string::npos);
@@ -229,8 +231,7 @@ TEST_F(Journey, FirstSessionOfANewUser) {
     In_Modal<TFParGen>(Button("Btn_Prm_Gen"), [&](TFParGen& step2) {
         EXPECT_EQ(step2.E_EthConn_Device_Name->text(), "gw40518-north");
         Expect_Every_Field_Reachable(step2, "Italian");
-        // The panels' Italian captions do not fit their fixed widths yet: measured apart from them.
-        Expect_Nothing_Clipped(&step2, "step 2 in Italian", step2.CPG);
+        Expect_Nothing_Clipped(&step2, "step 2 in Italian");
         Click(step2.Btn_Cancel);
     });
     In_Modal<TFSoftOptions>(Button("Btn_Opz"), [&](TFSoftOptions& options) {
