@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "family/dnet_offset_table.h"
 #include "family/project_tables.h"
 #include "foundation/file_read.h"
 #include "foundation/helpers.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr const char* kExportUsage =
     "usage: cs40518-cli export PROJECT_DIR TABLE [--section NAME] [--separator ,|;|tab]\n";
 constexpr const char* kImportUsage = "usage: cs40518-cli import PROJECT_DIR TABLE FILE.csv [--section NAME]\n";
+
+// The DeviceNet offsets hold one grid per slave and direction, named by --section "<slave ID>/ByteIN" or
+// "<slave ID>/ByteOUT", with one line per byte of the slave.
+constexpr const char* kOffsetsTable = "DNETM_DefOff";
 
 struct CsvRequest {
     std::vector<std::string> positional;
@@ -68,6 +73,7 @@ std::optional<ChosenGrid> Choose(CliContext& context, const std::filesystem::pat
     if (table == tables.end()) {
         context.err << "No table " << name << "; the tables are:";
         for (const ProjectTable& t : tables) context.err << " " << t.name;
+        context.err << " " << kOffsetsTable;
         context.err << "\n";
         return std::nullopt;
     }
@@ -106,9 +112,105 @@ std::optional<OpenedGrid> Open_Grid(CliContext& context, const std::vector<std::
     return OpenedGrid{std::move(*request), std::move(*chosen), std::move(table)};
 }
 
+
+struct OffsetsGrid {
+    DefOffsetTable table;
+    size_t node = 0;
+    size_t grid = 0;
+    TableData shown{Def_Offset_Grid_Schema()};
+};
+
+std::optional<OffsetsGrid> Open_Offsets(CliContext& context, const CsvRequest& request) {
+    const std::filesystem::path project = request.positional[0];
+    if (!Check_Project_Folder(context, project)) return std::nullopt;
+    context.state.Project_Path = project;
+    context.state.Set_Files();
+    OffsetsGrid opened;
+    opened.table = Empty_Def_Offset(Read_DNet_Slaves(context.state.Files.DNETM_Net));
+    Read_Def_Offset(opened.table, context.state.Files.DNETM_DefOff);
+    std::vector<std::string> sections;
+    for (size_t node = 0; node < opened.table.size(); ++node)
+        for (size_t grid = 0; grid < opened.shown.grids.size(); ++grid) {
+            sections.push_back(opened.table[node].slave.id + "/" + opened.shown.Grid(grid).Schema().section);
+            if (sections.back() != request.section) continue;
+            opened.node = node;
+            opened.grid = grid;
+            Show_Node(opened.table[node], opened.shown);
+            return opened;
+        }
+    const std::string name = kOffsetsTable;
+    context.err << (request.section.empty() ? "Name one grid of " + name + " with --section:"
+                                            : "No section " + request.section + " in " + name + "; its sections are:");
+    for (const std::string& section : sections) context.err << " " << section;
+    context.err << "\n";
+    return std::nullopt;
+}
+
+// Fills the grid from the file; false after reporting a faulty file. Ignored columns are told on stderr.
+bool Fill_From_Csv(CliContext& context, const std::string& csvFile, GridData& grid, CsvRows rows, int& filled) {
+    const TextTable& texts = context.state.Text_Table;
+    CsvImport imported;
+    try {
+        imported = Grid_From_Csv(grid, Read_Whole_File(csvFile), rows);
+    } catch (const CsvError& error) {
+        context.err << csvFile << ": " << error.User_Message().Render(texts) << "\n";
+        return false;
+    }
+    if (!imported.ignoredColumns.empty()) {
+        context.err << texts[1186];
+        for (size_t i = 0; i < imported.ignoredColumns.size(); ++i)
+            context.err << (i ? ", " : "") << imported.ignoredColumns[i];
+        context.err << "\n";
+    }
+    filled = imported.rows;
+    return true;
+}
+
+int Export_Offsets(CliContext& context, const CsvRequest& request) {
+    const std::optional<OffsetsGrid> opened = Open_Offsets(context, request);
+    if (!opened) return kExitBadInput;
+    const char separator = request.separator.value_or(Csv_Separator_For(Get_Decimal_Separator()));
+    context.out << Grid_To_Csv(opened->shown.Grid(opened->grid), separator, CsvRows::Every);
+    return kExitOk;
+}
+
+int Import_Offsets(CliContext& context, const CsvRequest& request) {
+    std::optional<OffsetsGrid> opened = Open_Offsets(context, request);
+    if (!opened) return kExitBadInput;
+    int rows = 0;
+    if (!Fill_From_Csv(context, request.positional[2], opened->shown.Grid(opened->grid), CsvRows::Every, rows))
+        return kExitFailed;
+    Take_Node(opened->shown, opened->table[opened->node]);
+    if (const std::optional<Message> failure = Def_Offset_Check(opened->table)) {
+        context.err << failure->Render(context.state.Text_Table) << "\n";
+        return kExitFailed;
+    }
+    const std::filesystem::path& file = context.state.Files.DNETM_DefOff;
+    try {
+        Write_Def_Offset(opened->table, file);
+    } catch (const UserError& error) {
+        context.err << error.what() << "\n";
+        return kExitFailed;
+    }
+    context.out << file.string() << ": " << rows << " rows\n";
+    return kExitOk;
+}
+
+// The offsets when the arguments name them: the exit code of their command.
+std::optional<int> Run_Offsets(CliContext& context, const std::vector<std::string>& args, bool exporting) {
+    const std::optional<CsvRequest> request = Parse(args, exporting);
+    if (!request || request->positional.size() < 2 || request->positional[1] != kOffsetsTable) return std::nullopt;
+    if (request->positional.size() != (exporting ? 2u : 3u)) {
+        context.err << (exporting ? kExportUsage : kImportUsage);
+        return kExitBadInput;
+    }
+    return exporting ? Export_Offsets(context, *request) : Import_Offsets(context, *request);
+}
+
 }  // namespace
 
 int Run_Export(CliContext& context, const std::vector<std::string>& args) {
+    if (const std::optional<int> offsets = Run_Offsets(context, args, true)) return *offsets;
     const std::optional<OpenedGrid> opened = Open_Grid(context, args, 2, true, kExportUsage);
     if (!opened) return kExitBadInput;
     const char separator = opened->request.separator.value_or(Csv_Separator_For(Get_Decimal_Separator()));
@@ -117,28 +219,16 @@ int Run_Export(CliContext& context, const std::vector<std::string>& args) {
 }
 
 int Run_Import(CliContext& context, const std::vector<std::string>& args) {
+    if (const std::optional<int> offsets = Run_Offsets(context, args, false)) return *offsets;
     std::optional<OpenedGrid> opened = Open_Grid(context, args, 3, false, kImportUsage);
     if (!opened) return kExitBadInput;
-    const std::string& csvFile = opened->request.positional[2];
-    const std::string csv = Read_Whole_File(csvFile);
     const ProjectTable& target = opened->chosen.table;
     TableData& table = opened->table;
-    const TextTable& texts = context.state.Text_Table;
-    CsvImport imported;
-    try {
-        imported = Grid_From_Csv(table.Grid(opened->chosen.grid), csv);
-    } catch (const CsvError& error) {
-        context.err << csvFile << ": " << error.User_Message().Render(texts) << "\n";
+    int rows = 0;
+    if (!Fill_From_Csv(context, opened->request.positional[2], table.Grid(opened->chosen.grid), CsvRows::Saved, rows))
         return kExitFailed;
-    }
-    if (!imported.ignoredColumns.empty()) {
-        context.err << texts[1186];
-        for (size_t i = 0; i < imported.ignoredColumns.size(); ++i)
-            context.err << (i ? ", " : "") << imported.ignoredColumns[i];
-        context.err << "\n";
-    }
     if (const std::optional<Message> failure = target.check(table)) {
-        context.err << failure->Render(texts) << "\n";
+        context.err << failure->Render(context.state.Text_Table) << "\n";
         return kExitFailed;
     }
     try {
@@ -147,7 +237,7 @@ int Run_Import(CliContext& context, const std::vector<std::string>& args) {
         context.err << error.what() << "\n";
         return kExitFailed;
     }
-    context.out << target.file.string() << ": " << imported.rows << " rows\n";
+    context.out << target.file.string() << ": " << rows << " rows\n";
     return kExitOk;
 }
 

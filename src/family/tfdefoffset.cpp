@@ -32,7 +32,7 @@ TFDefOffset::TFDefOffset(SharedState& state, QWidget* parent)
     setObjectName(QStringLiteral("TFDefOffset"));
     setFixedSize(kWidth, kHeight);
     Apply_Window_Style(this);
-    Make_Title_Panel(this, kTitleHeight, L_SW_Code, L_SW_Desc);
+    QWidget* titlePanel = Make_Title_Panel(this, kTitleHeight, L_SW_Code, L_SW_Desc);
 
     L_Node = new QLabel(this);
     L_Node->setObjectName(QStringLiteral("L_Node"));
@@ -75,6 +75,12 @@ TFDefOffset::TFDefOffset(SharedState& state, QWidget* parent)
     connect(Btn_OK, &QPushButton::clicked, this, &TFDefOffset::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    const CsvButtons csv = Create_Csv_Buttons(titlePanel, kWidth - 8, {views_.begin(), views_.end()});
+    Btn_Export = csv.exportButton;
+    Btn_Import = csv.importButton;
+    connect(Btn_Export, &QPushButton::clicked, this, &TFDefOffset::Btn_ExportClick);
+    connect(Btn_Import, &QPushButton::clicked, this, &TFDefOffset::Btn_ImportClick);
+
     Set_Lang();
 }
 
@@ -91,6 +97,7 @@ void TFDefOffset::Set_Lang() {
     L_Node->setText(Text(state_, 3106));
     CB_Node->setToolTip(Text(state_, 3107));
     L_No_Slave->setText(Text(state_, 3117));
+    Set_Csv_Texts(state_, CsvButtons{Btn_Export, Btn_Import}, {views_.begin(), views_.end()});
     for (size_t i = 0; i < shown_.grids.size(); ++i) {
         const GridSchema& grid = shown_.Grid(i).Schema();
         QStringList titles;
@@ -152,6 +159,7 @@ void TFDefOffset::Show_Current() {
     } else {
         for (GridData& grid : shown_.grids) grid.Set_Data_Rows(0);
     }
+    for (QPushButton* button : {Btn_Export, Btn_Import}) button->setEnabled(current_ >= 0);
     for (size_t i = 0; i < views_.size(); ++i) {
         models_[i]->Content_Reset();
         if (shown_.Grid(i).Data_Rows() > 0) views_[i]->Set_Current_Cell(1, kDefOffsetOffset);
@@ -168,6 +176,30 @@ void TFDefOffset::CB_NodeChange(int index) {
     Take_Shown();
     current_ = index;
     Show_Current();
+}
+
+std::filesystem::path TFDefOffset::Csv_Suggested_File() const {
+    const std::filesystem::path file = state_.Files.DNETM_DefOff;
+    const std::string id = current_ >= 0 ? nodes_[static_cast<size_t>(current_)].slave.id : std::string();
+    const std::string& section = shown_.Grid(Active_Grid()).Schema().section;
+    return file.parent_path() / (file.stem().string() + "_" + id + "_" + section + ".csv");
+}
+
+void TFDefOffset::Btn_ExportClick() {
+    if (current_ < 0) return;
+    views_[Active_Grid()]->Commit_Edit();
+    Export_Grid_Csv(this, state_, shown_.Grid(Active_Grid()), Csv_Suggested_File(), CsvRows::Every);
+}
+
+void TFDefOffset::Btn_ImportClick() {
+    if (current_ < 0) return;
+    const size_t active = Active_Grid();
+    GridView& view = *views_[active];
+    view.Commit_Edit();
+    if (!Import_Grid_Csv(this, state_, shown_.Grid(active), Csv_Suggested_File().parent_path(), CsvRows::Every))
+        return;
+    models_[active]->Content_Reset();
+    if (shown_.Grid(active).Data_Rows() > 0) view.Set_Current_Cell(1, kDefOffsetOffset);
 }
 
 const DefOffsetTable& TFDefOffset::Offsets() {

@@ -7,6 +7,7 @@
 #include "foundation/qt/file_dialog.h"
 #include "foundation/qt/lang_window.h"
 #include "foundation/shared_state.h"
+#include "tables/csv_window_actions.h"
 #include "tables/grid_view.h"
 
 class QComboBox;
@@ -43,6 +44,10 @@ public:
     void reject() override;
     // Another slave chosen: the shown one keeps its edits, the chosen one is shown.
     void CB_NodeChange(int index);
+    // The active page's grid of the shown slave to a CSV file (one line per byte), and its bytes replaced
+    // by a CSV file's after a question; nothing is saved until OK.
+    void Btn_ExportClick();
+    void Btn_ImportClick();
 
     bool KeyPress(int key) override;
     void ClickCell(int row, int col) override;
@@ -61,6 +66,7 @@ private:
     void Take_Shown();
     void Show_Current();
     QString Node_Caption(const DNetSlave& slave) const;
+    std::filesystem::path Csv_Suggested_File() const;
 
     SharedState& state_;
     TableData shown_;                          // the grids of the slave on show
@@ -78,6 +84,8 @@ private:
     QLabel* L_SW_Desc = nullptr;
     QPushButton* Btn_OK = nullptr;
     QPushButton* Btn_Cancel = nullptr;
+    QPushButton* Btn_Export = nullptr;
+    QPushButton* Btn_Import = nullptr;
 };
 
 }  // namespace cs

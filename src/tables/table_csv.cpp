@@ -47,13 +47,13 @@ bool Offered(const GridData& grid, int col, const std::string& value) {
 
 }  // namespace
 
-std::string Grid_To_Csv(const GridData& grid, char separator) {
+std::string Grid_To_Csv(const GridData& grid, char separator, CsvRows which) {
     const std::vector<int> columns = Stored_Columns(grid);
     std::vector<std::string> fields;
     for (const int col : columns) fields.push_back(grid.Column(col).attribute);
     std::string csv(kUtf8Bom);
     csv += Csv_Record(fields, separator);
-    const int rows = grid.Saved_Row_Count();
+    const int rows = which == CsvRows::Every ? grid.Data_Rows() : grid.Saved_Row_Count();
     for (int row = 1; row <= rows; ++row) {
         fields.clear();
         for (const int col : columns) fields.push_back(Cell_Attribute_Value(grid, row, col));
@@ -64,7 +64,7 @@ std::string Grid_To_Csv(const GridData& grid, char separator) {
 
 char Csv_Separator_For(char decimalMark) { return decimalMark == ',' ? ';' : ','; }
 
-CsvImport Grid_From_Csv(GridData& grid, std::string_view bytes) {
+CsvImport Grid_From_Csv(GridData& grid, std::string_view bytes, CsvRows which) {
     const CsvText csv = Parse_Csv(bytes);
     auto header = std::find_if(csv.records.begin(), csv.records.end(), Has_Text);
     if (header == csv.records.end()) throw CsvError(Csv_Line_Message(1, {1184}));
@@ -87,9 +87,10 @@ CsvImport Grid_From_Csv(GridData& grid, std::string_view bytes) {
     GridData filled = grid;
     filled.Reset();
     std::vector<int> lineOfRow;
+    const bool everyRow = which == CsvRows::Every;
     for (auto record = header + 1; record != csv.records.end(); ++record) {
-        if (!Has_Text(*record)) continue;
         const int row = static_cast<int>(lineOfRow.size()) + 1;
+        if (!Has_Text(*record) && (!everyRow || row > filled.Data_Rows())) continue;
         if (row > filled.Data_Rows())
             throw CsvError(Csv_Line_Message(record->line, {1176, std::to_string(filled.Data_Rows()), 1177}));
         lineOfRow.push_back(record->line);
@@ -102,7 +103,7 @@ CsvImport Grid_From_Csv(GridData& grid, std::string_view bytes) {
             Set_Cell_From_Attribute(filled, row, col, value);
         }
     }
-    for (int row = 1; row <= static_cast<int>(lineOfRow.size()); ++row)
+    for (int row = 1; row <= static_cast<int>(lineOfRow.size()) && !everyRow; ++row)
         if (filled.Key_Is_Blank(row)) {
             const std::string& key = filled.Column(filled.Schema().keyColumn).attribute;
             throw CsvError(Csv_Line_Message(lineOfRow[static_cast<size_t>(row - 1)], {1181, key, 1182}));

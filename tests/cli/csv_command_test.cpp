@@ -159,5 +159,55 @@ TEST(CliCsv, TablesAndSectionsAreNamedOrTheCommandSaysWhich) {
     EXPECT_EQ(result.out, "\xEF\xBB\xBF" "Enable\tCertificate\tMnemonic\r\n");
 }
 
+// The DeviceNet offsets: one grid per slave and direction, every byte a line, empty bytes included.
+TEST(CliCsv, DeviceNetOffsetsGoOutAndComeBackPerSlaveAndDirection) {
+    TempDir source;
+    TempDir target;
+    const std::string network =
+        "<DNET_Net><row ID=\"3\" NB_IN=\"4\" NB_OUT=\"1\"/><row ID=\"5\" NB_IN=\"0\" NB_OUT=\"2\"/></DNET_Net>";
+    Write_File(source / "DNETM_Net.xml", network);
+    Write_File(target / "DNETM_Net.xml", network);
+    Write_File(source / "DNETM_DefOff.xml",
+               "<Define_Offset><Nodo_DNET ID=\"3\"><ByteIN><row Offset=\"0\" Mnemonic=\"k &quot;1&quot;; a,b\"/>"
+               "<row Offset=\"\" Mnemonic=\"\"/><row Offset=\"2\" Mnemonic=\"two&#13;&#10;lines\"/>"
+               "<row Offset=\"\" Mnemonic=\"  Città °C \"/></ByteIN><ByteOUT><row Offset=\"1\" Mnemonic=\"\"/>"
+               "</ByteOUT></Nodo_DNET><Nodo_DNET ID=\"5\"><ByteIN/><ByteOUT><row Offset=\"\" Mnemonic=\"\"/>"
+               "<row Offset=\"0\" Mnemonic=\"x\"/></ByteOUT></Nodo_DNET></Define_Offset><!--SW_VERSION = 1.000-->");
+    for (const char* section : {"3/ByteIN", "3/ByteOUT", "5/ByteIN", "5/ByteOUT"}) {
+        SCOPED_TRACE(section);
+        const CliResult csv = Run_Cli({"export", source.path().string(), "DNETM_DefOff", "--section", section});
+        ASSERT_EQ(csv.exitCode, 0) << csv.err;
+        Write_File(target / "in.csv", csv.out);
+        const CliResult imported = Run_Cli(
+            {"import", target.path().string(), "DNETM_DefOff", (target / "in.csv").string(), "--section", section});
+        ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    }
+    EXPECT_EQ(Read_File(target / "DNETM_DefOff.xml"), Read_File(source / "DNETM_DefOff.xml"));
+
+    const std::string saved = Read_File(target / "DNETM_DefOff.xml");
+    const auto Import = [&](const char* csv) {
+        Write_File(target / "in.csv", csv);
+        return Run_Cli(
+            {"import", target.path().string(), "DNETM_DefOff", (target / "in.csv").string(), "--section", "5/ByteOUT"});
+    };
+    CliResult result = Import("Offset,Mnemonic\r\n0,a\r\n1,b\r\n");  // output 1 is slave 3's already
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "Error!! The Output Offset 1 of the Data Array is given to the Slave ID 3 Byte 1 and to "
+                          "the Slave ID 5 Byte 2\n");
+    EXPECT_EQ(Read_File(target / "DNETM_DefOff.xml"), saved);
+    result = Import("Offset,Mnemonic\r\n0,a\r\n1,b\r\n2,c\r\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, (target / "in.csv").string() + ": Line 4: the table holds no more than 2 rows\n");
+    EXPECT_EQ(Read_File(target / "DNETM_DefOff.xml"), saved);
+    result = Import("Mnemonic;Offset\r\na;5\r\nb;6\r\n");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(Read_File(target / "DNETM_DefOff.xml").find("<row Offset=\"6\" Mnemonic=\"b\"/>"), std::string::npos);
+
+    result = Run_Cli({"export", target.path().string(), "DNETM_DefOff", "--section", "4/ByteIN"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("its sections are: 3/ByteIN 3/ByteOUT 5/ByteIN 5/ByteOUT"), std::string::npos)
+        << result.err;
+}
+
 }  // namespace
 }  // namespace cs::test

@@ -1,5 +1,7 @@
 // The windows of the CAN, CANopen, DeviceNet and J1939 tables, offscreen.
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include "family/tfset_sdo_server_access.h"
 #include "family/tftransmitcan.h"
 #include "family/tftransmitj1939.h"
+#include "foundation/qt/file_dialogs.h"
 #include "tables/window_fixture.h"
 
 namespace cs {
@@ -283,6 +286,103 @@ TEST_F(DefOffsetWindowTest, AnUnreadableNetworkKeepsTheOffsetFile) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(Dialogs::lastText().contains("DNETM_Net.xml"));
     EXPECT_EQ(test::Read_File(state.Files.DNETM_DefOff), offsets);
+}
+
+// --------------------------------------------------------------------------------- offsets as CSV
+
+QString Chosen(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+
+TEST_F(DefOffsetWindowTest, ExportAndImportSitInTheTitleBandAndInBothGridsMenus) {
+    Write_Network();
+    TFDefOffset window(state);
+    for (const char* name : {"Btn_Export", "Btn_Import"}) {
+        auto* button = window.findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->parentWidget()->objectName(), "P_Title");
+        EXPECT_LE(button->geometry().right(), window.width());
+        for (size_t grid : {kDefOffsetByteIn, kDefOffsetByteOut}) {
+            const QList<QAction*> actions = window.View(grid).actions();
+            const auto entry = std::find_if(actions.begin(), actions.end(),
+                                            [&](QAction* action) { return action->objectName() == name; });
+            ASSERT_NE(entry, actions.end()) << name;
+            EXPECT_EQ((*entry)->text(), button->text());
+        }
+    }
+    EXPECT_EQ(window.findChild<QPushButton*>("Btn_Export")->text(), "Export…");
+    EXPECT_EQ(window.findChild<QPushButton*>("Btn_Import")->text(), "Import…");
+}
+
+TEST_F(DefOffsetWindowTest, OneSlavesBytesGoOutAndComeBackCellForCellSavedOnlyByOk) {
+    test::Write_File(state.Files.DNETM_Net,
+                     "<DNET_Net><row ID=\"3\" NB_IN=\"1\" NB_OUT=\"1\"/><row ID=\"9\" NB_IN=\"2\" NB_OUT=\"8\"/>"
+                     "</DNET_Net>");
+    const std::vector<std::pair<const char*, const char*>> bytes = {
+        {"0", "a, b; c"},          {"1", "say \"hi\""},   {"", ""},  // a byte left out in the middle
+        {"2", "two\r\nlines"},     {"3", "one\nline"},    {"07", "  blanks  "},
+        {"", "südlich °C"},        {"", ""},
+    };
+    TFDefOffset source(state);
+    source.show();
+    source.findChild<QComboBox*>("CB_Node")->setCurrentIndex(1);
+    source.Set_Active_Grid(kDefOffsetByteOut);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        Set(source, kDefOffsetByteOut, static_cast<int>(i) + 1, kDefOffsetOffset, bytes[i].first);
+        Set(source, kDefOffsetByteOut, static_cast<int>(i) + 1, kDefOffsetMnemonic, bytes[i].second);
+    }
+    Dialogs::setNextFile(Chosen(dir / "out.csv"));
+    Click(source, "Btn_Export");
+    EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << Dialogs::lastText().toStdString();
+    const std::string csv = test::Read_File(dir / "out.csv");
+    EXPECT_EQ(csv.substr(0, 20), "\xEF\xBB\xBF" "Offset,Mnemonic\r\n");
+
+    TFDefOffset target(state);
+    target.show();
+    target.findChild<QComboBox*>("CB_Node")->setCurrentIndex(1);
+    target.Set_Active_Grid(kDefOffsetByteOut);
+    Dialogs::setNextFile(Chosen(dir / "out.csv"));
+    Dialogs::setNextAnswer(Answer::Yes);
+    Click(target, "Btn_Import");
+    EXPECT_EQ(Dialogs::lastText(), "Replace the rows of the table with the rows of the file? Rows in the file: 8");
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        EXPECT_EQ(target.Model(kDefOffsetByteOut).Grid().Text(row, kDefOffsetOffset), bytes[i].first) << row;
+        EXPECT_EQ(target.Model(kDefOffsetByteOut).Grid().Text(row, kDefOffsetMnemonic), bytes[i].second) << row;
+    }
+    EXPECT_EQ(target.Offsets(), source.Offsets());
+    EXPECT_FALSE(std::filesystem::exists(state.Files.DNETM_DefOff)) << "nothing saved before OK";
+    Dialogs::setNextAnswer(Answer::Yes);
+    source.reject();
+}
+
+TEST_F(DefOffsetWindowTest, ImportAsksFirstAndRefusesMoreLinesThanTheSlaveHasBytes) {
+    Write_Network();  // slave 3: two input bytes
+    TFDefOffset window(state);
+    window.show();
+    Set(window, kDefOffsetByteIn, 1, kDefOffsetMnemonic, "kept");
+    test::Write_File(dir / "in.csv", "Mnemonic;Offset\r\nspeed;4\r\n;\r\nextra;6\r\n");
+    Dialogs::setNextFile(Chosen(dir / "in.csv"));
+    Click(window, "Btn_Import");
+    EXPECT_EQ(Dialogs::lastText(), "Line 4: the table holds no more than 2 rows");
+    EXPECT_EQ(window.Model(kDefOffsetByteIn).Grid().Text(1, kDefOffsetMnemonic), "kept");
+
+    test::Write_File(dir / "in.csv", "Mnemonic;Offset\r\nspeed;4\r\n;\r\n;\r\n");  // empty lines past the end
+    Dialogs::setNextFile(Chosen(dir / "in.csv"));
+    Dialogs::setNextAnswer(Answer::No);
+    Click(window, "Btn_Import");
+    EXPECT_TRUE(Dialogs::lastText().startsWith("Replace the rows of the table"));
+    EXPECT_EQ(window.Model(kDefOffsetByteIn).Grid().Text(1, kDefOffsetMnemonic), "kept") << "No keeps the grid";
+
+    Dialogs::setNextFile(Chosen(dir / "in.csv"));
+    Dialogs::setNextAnswer(Answer::Yes);
+    Click(window, "Btn_Import");
+    EXPECT_EQ(window.Model(kDefOffsetByteIn).Grid().Text(1, kDefOffsetOffset), "4");
+    EXPECT_EQ(window.Model(kDefOffsetByteIn).Grid().Text(1, kDefOffsetMnemonic), "speed");
+    Click(window, "Btn_OK");
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    DefOffsetTable saved = Empty_Def_Offset(Read_DNet_Slaves(state.Files.DNETM_Net));
+    Read_Def_Offset(saved, state.Files.DNETM_DefOff);
+    EXPECT_EQ(saved[0].byteIn[0], (DNetByte{"4", "speed"}));
+    EXPECT_EQ(saved[0].byteIn[1], DNetByte{});
 }
 
 }  // namespace

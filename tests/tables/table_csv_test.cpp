@@ -2,6 +2,8 @@
 // programs write them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tables/csv_codec.h"
 #include "tables/iec61850_variables.h"
 #include "tables/table_csv.h"
@@ -208,6 +210,33 @@ TEST(TableCsv, FiftyVariablesFromASpreadsheetImportInOneStepAndPass) {
     EXPECT_EQ(table.Grid(0).Saved_Row_Count(), 50);
     EXPECT_EQ(table.Grid(0).Text(50, kIecName), "Var_49");
     EXPECT_EQ(Controllo_Dati_Iec61850(table.Grid(0), kIec61850_NByte_IN, ','), std::nullopt);
+}
+
+// A table with a row per byte of a device holds every row: an empty one in the middle keeps its place.
+TEST(TableCsv, EveryRowTablesKeepTheirEmptyRowsInPlace) {
+    TableData table = Variables();
+    GridData& grid = table.Grid(0);
+    grid.Set_Data_Rows(4);
+    Fill_Variable(grid, 1, "a");
+    Fill_Variable(grid, 3, "", "no name");  // a blank key does not end the rows
+    const std::string csv = Grid_To_Csv(grid, ',', CsvRows::Every);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5);
+    const std::string saved = Grid_To_Csv(grid, ',');
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 2) << "elsewhere the rows end at the first blank key";
+
+    TableData back = Variables();
+    back.Grid(0).Set_Data_Rows(4);
+    EXPECT_EQ(Grid_From_Csv(back.Grid(0), csv + ",,,,,,,,,,,\r\n\r\n", CsvRows::Every).rows, 4)
+        << "empty lines past the last row are left out";
+    EXPECT_TRUE(back.Grid(0).Same_Cells(grid));
+
+    back.Grid(0).Set_Data_Rows(3);
+    try {
+        Grid_From_Csv(back.Grid(0), csv, CsvRows::Every);
+        ADD_FAILURE() << "a fourth row with text was accepted";
+    } catch (const CsvError& error) {
+        EXPECT_EQ(Describe(error.User_Message()), Describe(Csv_Line_Message(5, {1176, std::string("3"), 1177})));
+    }
 }
 
 TEST(CsvCodec, SeparatorIsTakenFromTheFirstLineOutsideQuotes) {
