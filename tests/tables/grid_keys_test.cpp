@@ -246,12 +246,14 @@ TEST_F(GridKeysTest, TheWindowGrowsAndItsGridWithIt) {
     EXPECT_EQ(window.minimumSize(), QSize(1155, 337));
     const int rowsBefore = window.View().rowAt(window.View().viewport()->height() - 1);
     window.resize(1300, 900);
-    QApplication::processEvents();
+    // On a real display the window manager grants the new size a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.View().width() == 1300; }, 5000));
     EXPECT_EQ(window.View().width(), 1300);
     EXPECT_GT(window.View().rowAt(window.View().viewport()->height() - 1), rowsBefore + 10);
     auto* band = window.findChild<QWidget*>("P_Button");
     EXPECT_EQ(band->geometry().bottom(), window.height() - 1);
     window.resize(200, 100);
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.size() == QSize(1155, 337); }, 5000));
     EXPECT_EQ(window.size(), QSize(1155, 337));
     window.reject();
 }
