@@ -55,15 +55,22 @@ inline void Double_Click(QWidget* widget, QPoint at) {
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(window, at));
 }
 
+// The window that has the keyboard focus; after a list or a box closes, the window manager gives the focus
+// back a moment later, the more so on a busy machine.
+inline QWindow* Focus_Window() {
+    if (!QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }, kWindowWaitMs)) return nullptr;
+    return QGuiApplication::focusWindow();
+}
+
 inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWindow* window = QGuiApplication::focusWindow();
+    QWindow* window = Focus_Window();
     ASSERT_NE(window, nullptr) << "no window has the focus";
     QTest::keyClick(window, key, modifiers);
 }
 
 inline void Type(const QString& text) {
     for (const QChar c : text) {
-        QWindow* window = QGuiApplication::focusWindow();
+        QWindow* window = Focus_Window();
         ASSERT_NE(window, nullptr) << "no window has the focus";
         QTest::keyClick(window, c.toLatin1());
     }

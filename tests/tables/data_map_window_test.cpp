@@ -220,7 +220,8 @@ TEST_F(DataMapWindowTest, ContextMenuOnARealDisplay) {
     xdotool({"mousemove", QString::number(cell.x()), QString::number(cell.y()), "click", "1"});
     QTRY_COMPARE_WITH_TIMEOUT(view.Current_Row(), 2, 5000);
 
-    // Once the menu is up, its items are noted and the first is chosen with the keys.
+    // Once the menu is up, its items are noted and "Next free position" is chosen with the keys (the
+    // menu also offers the table's CSV export and import).
     QStringList offered;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -228,12 +229,16 @@ TEST_F(DataMapWindowTest, ContextMenuOnARealDisplay) {
         if (!menu) return;
         poll.stop();
         for (QAction* action : menu->actions()) offered << action->text();
-        xdotool({"key", "Down", "Return"});
+        QStringList keys{"key"};
+        for (qsizetype i = 0; i <= offered.indexOf(QStringLiteral("Next free position")); ++i) keys << "Down";
+        xdotool(keys << "Return");
     });
     poll.start(100);
     xdotool({"click", "3"});
     QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(window.Data().Grid(0).Text(2, kIecPosition)), QString("4"), 8000);
-    EXPECT_EQ(offered, QStringList{"Next free position"});
+    EXPECT_TRUE(offered.contains(QStringLiteral("Next free position"))) << offered.join(", ").toStdString();
+    Dialogs::setScripted(true);
+    Dialogs::setNextAnswer(Dialogs::Answer::Yes);  // leave without saving the filled position
     window.reject();
 }
 
