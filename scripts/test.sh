@@ -19,7 +19,7 @@ scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCS_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display -E '@display$'
 
 if [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh
