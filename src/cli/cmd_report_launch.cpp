@@ -7,13 +7,12 @@
 #include <unistd.h>
 
 #include "cli/commands.h"
+#include "foundation/shared_state.h"
 
 namespace cs::cli {
 
 int Run_Report_Program(CliContext& context, const std::vector<std::string>& args) {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path program = self.parent_path() / "cs40518-cli-report";
+    const std::filesystem::path program = Executable_Folder() / "cs40518-cli-report";
     std::vector<std::string> all = {program.string(), "--prog-dir", context.state.Prog_Path.string()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
