@@ -44,6 +44,13 @@ std::string Byte_List(const Bytes& image, size_t offset, size_t count) {
     return text;
 }
 
+// A single-precision number with its four bytes.
+std::string Factor_Text(const Bytes& image, size_t offset) {
+    char value[32];
+    std::snprintf(value, sizeof value, "%g", static_cast<double>(get_f32(image, offset)));
+    return std::string(value) + " (" + Byte_List(image, offset, 4) + ")";
+}
+
 // A text in double quotes; control characters and bytes that are not UTF-8 are shown escaped.
 std::string Quoted(std::string_view utf8) {
     const bool valid = Is_Valid_Utf8(utf8);
@@ -80,60 +87,31 @@ std::string Text_Until_Zero(const Bytes& image, size_t offset, size_t width) {
     return text;
 }
 
-void Line(std::ostream& out, const std::string& indent, const std::string& name, const std::string& value) {
-    std::string label = indent + name;
+void Line(std::ostream& out, const std::string& indent, std::string_view name, const std::string& value) {
+    std::string label = indent + std::string(name);
     if (label.size() < 40) label.resize(40, ' ');
     out << label << " " << value << "\n";
 }
 
 // ---- Bank 1 -----------------------------------------------------------------------------------
 
-enum class FieldKind { Number16, Number32, Address32, Ip, Text, Flags16, Raw };
-
-struct ParamField {
-    size_t offset;
-    size_t size;
-    FieldKind kind;
-    const char* name;
-};
-
-// The device record, in offset order.
-constexpr ParamField kParamFields[] = {
-    {0x000, 4, FieldKind::Number32, "Constant"},
-    {0x004, 4, FieldKind::Number32, "Constant"},
-    {0x00C, 4, FieldKind::Number32, "Constant"},
-    {0x028, 4, FieldKind::Ip, "EtherNet/IP address"},
-    {0x02C, 4, FieldKind::Ip, "EtherNet/IP subnet mask"},
-    {0x030, 4, FieldKind::Ip, "EtherNet/IP gateway"},
-    {0x034, 2, FieldKind::Number16, "Constant"},
-    {0x036, 2, FieldKind::Number16, "Constant"},
-    {0x038, 2, FieldKind::Number16, "Constant"},
-    {0x03C, 4, FieldKind::Address32, "NTP server name address"},
-    {0x040, 4, FieldKind::Number32, "NTP poll time (s)"},
-    {0x074, 4, FieldKind::Number32, "EtherNet/IP input size (bytes)"},
-    {0x078, 4, FieldKind::Number32, "EtherNet/IP output size (bytes)"},
-    {0x184, 4, FieldKind::Ip, "IEC 61850 server address"},
-    {0x188, 4, FieldKind::Ip, "IEC 61850 server subnet mask"},
-    {0x18C, 4, FieldKind::Ip, "IEC 61850 server gateway"},
-    {0x1B4, 8, FieldKind::Raw, "Constant"},
-    {0x4E8, 2, FieldKind::Flags16, "Flags (bit 0: DHCP on the cable)"},
-    {0x514, 32, FieldKind::Text, "Host name"},
-    {0x53C, 4, FieldKind::Ip, "Secondary DNS"},
-    {0x574, 16, FieldKind::Text, "IEC 61850 server name"},
-    {0x58C, 4, FieldKind::Ip, "Primary DNS"},
-    {0x5E8, 4, FieldKind::Address32, "IEC 61850 configuration address"},
-    {0x66C, 8, FieldKind::Text, "Format version"},
-};
-
-std::string Param_Field_Value(const Bytes& bank, const ParamField& field) {
+std::string Param_Field_Value(const Bytes& bank, const FieldLayout& field) {
     switch (field.kind) {
-    case FieldKind::Number16: return std::to_string(get_u16(bank, field.offset));
-    case FieldKind::Number32: return std::to_string(get_u32(bank, field.offset));
-    case FieldKind::Address32: return Address(get_u32(bank, field.offset));
+    case FieldKind::Number16:
+    case FieldKind::Number32: return std::to_string(Get_Number(bank, 0, field));
+    case FieldKind::Address32: return Address(Get_Number(bank, 0, field));
+    case FieldKind::Flags16: return Hex(Get_Number(bank, 0, field), 4);
+    case FieldKind::Float32: return Factor_Text(bank, field.offset);
     case FieldKind::Ip: return Dotted(get_ip(bank, field.offset));
-    case FieldKind::Flags16: return Hex(get_u16(bank, field.offset), 4);
     case FieldKind::Text: return Quoted(Latin1_To_Utf8(Text_Until_Zero(bank, field.offset, field.size)));
     case FieldKind::Raw: return Byte_List(bank, field.offset, field.size);
+    case FieldKind::Checksum32: {
+        const uint32_t stored = Get_Number(bank, 0, field), sum = Param_Bank_Checksum(bank);
+        return std::to_string(stored) +
+               (stored == sum ? " (valid)"
+                               : " (invalid: bytes 0 to " + std::to_string(field.offset - 1) + " sum to " +
+                                     std::to_string(sum) + ")");
+    }
     }
     return {};
 }
@@ -141,16 +119,10 @@ std::string Param_Field_Value(const Bytes& bank, const ParamField& field) {
 void Dump_Bank1(const Bytes& bank, std::ostream& out) {
     out << "Bank 1: device parameter record, 2048 bytes, loaded at " << Address(kBank1DeviceAddress) << "\n";
     std::vector<bool> listed(bank.size(), false);
-    for (const ParamField& field : kParamFields) {
-        Line(out, Hex(field.offset, 3) + "  ", field.name, Param_Field_Value(bank, field));
+    for (const FieldLayout& field : kParamBankFields) {
+        Line(out, Hex(field.offset, 3) + "  ", field.label, Param_Field_Value(bank, field));
         for (size_t i = 0; i < field.size; ++i) listed[field.offset + i] = true;
     }
-    const uint32_t stored = get_u32(bank, kBank1ChecksumOffset);
-    const uint32_t sum = Param_Bank_Checksum(bank);
-    Line(out, Hex(kBank1ChecksumOffset, 3) + "  ", "Checksum",
-         std::to_string(stored) +
-             (stored == sum ? " (valid)" : " (invalid: bytes 0 to 2043 sum to " + std::to_string(sum) + ")"));
-    for (size_t i = 0; i < 4; ++i) listed[kBank1ChecksumOffset + i] = true;
 
     size_t others = 0, first = 0;
     for (size_t i = 0; i < bank.size(); ++i)
@@ -177,8 +149,8 @@ public:
         return address >= kBank2DeviceAddress && address - kBank2DeviceAddress + length <= image_.size();
     }
     size_t Offset(uint32_t address) const { return address - kBank2DeviceAddress; }
-    uint32_t U32(uint32_t address) const { return get_u32(image_, Offset(address)); }
-    uint16_t U16(uint32_t address) const { return get_u16(image_, Offset(address)); }
+    // A number field of the structure at device address `base`.
+    uint32_t Number(uint32_t base, const FieldLayout& field) const { return Get_Number(image_, Offset(base), field); }
 
     // The zero-terminated text at a device address; nullopt when the address lies outside the file.
     std::optional<std::string> Text(uint32_t address) const {
@@ -202,16 +174,16 @@ public:
         return std::string(image_.begin() + static_cast<ptrdiff_t>(begin), image_.begin() + static_cast<ptrdiff_t>(end));
     }
 
-    // A one-byte text pointer: 0 means none.
-    std::string One_Byte_Text_At(uint32_t address) {
+    // A text pointer without a length (a one-byte text, or a UTF-8 one): 0 means none.
+    std::string Text_Or_None_At(uint32_t address, bool oneByte) {
         if (address == 0) return Address(0) + " (none)";
         std::string instead;
         const std::optional<std::string> text = Take_Text(address, instead);
-        return Address(address) + " " + (text ? Quoted(Latin1_To_Utf8(*text)) : instead);
+        return Address(address) + " " + (text ? Quoted(oneByte ? Latin1_To_Utf8(*text) : *text) : instead);
     }
 
     // A UTF-8 text pointer with its length field; a text of several lines follows on its own lines.
-    void Utf8_Text_At(std::ostream& out, const std::string& indent, const std::string& name, uint32_t address,
+    void Utf8_Text_At(std::ostream& out, const std::string& indent, std::string_view name, uint32_t address,
                       uint32_t length) {
         std::string instead;
         const std::optional<std::string> text = Take_Text(address, instead);
@@ -245,7 +217,8 @@ struct BlockHeader {
 };
 
 BlockHeader Read_Header(const Bank2View& view) {
-    return {view.U32(B + 34), view.U32(B + 38), view.U32(B + 46), view.U32(B + 50)};
+    return {view.Number(B, Header_Field("Known_Cert_Num")), view.Number(B, Header_Field("Known_Cert_Add")),
+            view.Number(B, Header_Field("Var_Number")), view.Number(B, Header_Field("Var_Add"))};
 }
 
 bool Looks_Like_Bank2(const Bytes& image) {
@@ -259,33 +232,28 @@ bool Looks_Like_Bank2(const Bytes& image) {
 
 std::string Data_Type_Name(uint32_t code) {
     switch (code) {
-    case 2: return "2 (Digital (Bit))";
-    case 4: return "4 (Int)";
-    case 6: return "6 (Float)";
+    case kDataTypeBit: return "2 (Digital (Bit))";
+    case kDataTypeInt: return "4 (Int)";
+    case kDataTypeFloat: return "6 (Float)";
     default: return std::to_string(code) + " (unknown)";
     }
 }
 
 std::string Operation_Name(uint16_t code) {
     switch (code) {
-    case 0: return "0 (None)";
-    case 1: return "1 (Int to Float)";
-    case 2: return "2 (Float to Int)";
+    case kOperationNone: return "0 (None)";
+    case kOperationIntToFloat: return "1 (Int to Float)";
+    case kOperationFloatToInt: return "2 (Float to Int)";
     default: return std::to_string(code) + " (unknown)";
     }
 }
 
 std::string Options_Text(uint16_t options) {
     std::string text = Hex(options, 4);
-    if (options & 1) text += " bytes swapped";
-    if (options & 2) text += (options & 1) ? ", words swapped" : " words swapped";
+    const bool bytes = options & kOptionBytesSwapped;
+    if (bytes) text += " bytes swapped";
+    if (options & kOptionWordsSwapped) text += bytes ? ", words swapped" : " words swapped";
     return text;
-}
-
-std::string Factor_Text(const Bytes& image, size_t offset) {
-    char value[32];
-    std::snprintf(value, sizeof value, "%g", static_cast<double>(get_f32(image, offset)));
-    return std::string(value) + " (" + Byte_List(image, offset, 4) + ")";
 }
 
 void Dump_Bank2(const Bytes& image, std::ostream& out) {
@@ -302,48 +270,53 @@ void Dump_Bank2(const Bytes& image, std::ostream& out) {
     out << "\nIEC 61850 configuration block at " << Address(B) << ", " << image.size() - kNtpAreaSize << " bytes\n";
     const std::string in = "  ";
     const BlockHeader h = Read_Header(view);
-    const uint32_t tlsEnable = view.U32(B + 2);
-    Line(out, in, "Port", std::to_string(view.U16(B + 0)));
-    Line(out, in, "TLS enable", std::to_string(tlsEnable) + (tlsEnable == 1 ? " (on)" : " (off)"));
-    view.Utf8_Text_At(out, in, "Key", view.U32(B + 6), view.U32(B + 10));
-    const uint32_t keyPassword = view.U32(B + 14);
-    if (keyPassword == 0) {
-        Line(out, in, "Key password", Address(0) + " (none)");
-    } else {
-        std::string instead;
-        const std::optional<std::string> text = view.Take_Text(keyPassword, instead);
-        Line(out, in, "Key password", Address(keyPassword) + " " + (text ? Quoted(*text) : instead));
-    }
-    view.Utf8_Text_At(out, in, "Server certificate", view.U32(B + 18), view.U32(B + 22));
-    view.Utf8_Text_At(out, in, "Root certificate", view.U32(B + 26), view.U32(B + 30));
-    Line(out, in, "Known certificates", std::to_string(h.knownCount) + " at " + Address(h.knownAdd));
-    Line(out, in, "Server password", view.One_Byte_Text_At(view.U32(B + 42)));
-    Line(out, in, "Variables", std::to_string(h.varNumber) + " at " + Address(h.varAdd));
+    const auto number = [&](const FieldLayout& field) { return view.Number(B, field); };
+    const auto utf8 = [&](const FieldLayout& address, const FieldLayout& length) {
+        view.Utf8_Text_At(out, in, address.label, number(address), number(length));
+    };
+    const uint32_t tlsEnable = number(Header_Field("TLS_Enable"));
+    Line(out, in, Header_Field("port").label, std::to_string(number(Header_Field("port"))));
+    Line(out, in, Header_Field("TLS_Enable").label, std::to_string(tlsEnable) + (tlsEnable == 1 ? " (on)" : " (off)"));
+    utf8(Header_Field("key_add"), Header_Field("Key_Length"));
+    Line(out, in, Header_Field("Key_Password_Add").label,
+         view.Text_Or_None_At(number(Header_Field("Key_Password_Add")), false));
+    utf8(Header_Field("Server_Cert_Add"), Header_Field("Server_Cert_Length"));
+    utf8(Header_Field("Root_Cert_Add"), Header_Field("Root_Cert_Length"));
+    Line(out, in, Header_Field("Known_Cert_Num").label, std::to_string(h.knownCount) + " at " + Address(h.knownAdd));
+    Line(out, in, Header_Field("Password_Add").label, view.Text_Or_None_At(number(Header_Field("Password_Add")), true));
+    Line(out, in, Header_Field("Var_Number").label, std::to_string(h.varNumber) + " at " + Address(h.varAdd));
 
     for (uint32_t i = 0; i < h.knownCount; ++i) {
         const uint32_t entry = h.knownAdd + i * static_cast<uint32_t>(kKnownCertEntrySize);
         out << "\nKnown certificate " << i + 1 << " (entry at " << Address(entry) << ")\n";
-        view.Utf8_Text_At(out, in, "Certificate", view.U32(entry), view.U32(entry + 4));
+        const FieldLayout& certificate = Known_Cert_Field("Certificate_Add");
+        view.Utf8_Text_At(out, in, certificate.label, view.Number(entry, certificate),
+                          view.Number(entry, Known_Cert_Field("Certificate_Length")));
     }
     for (uint32_t i = 0; i < h.varNumber; ++i) {
         const uint32_t entry = h.varAdd + i * static_cast<uint32_t>(kVariableEntrySize);
-        const size_t at = view.Offset(entry);
         out << "\nVariable " << i + 1 << " (entry at " << Address(entry) << ")\n";
-        Line(out, in, "Name", view.One_Byte_Text_At(view.U32(entry)));
-        Line(out, in, "Data type", Data_Type_Name(view.U32(entry + 4)));
-        Line(out, in, "Position", std::to_string(view.U32(entry + 8)));
-        Line(out, in, "Start bit", std::to_string(view.U32(entry + 12)));
-        Line(out, in, "Length", std::to_string(view.U32(entry + 16)));
-        Line(out, in, "Read only", std::to_string(view.U32(entry + 20)));
-        Line(out, in, "Multiplication factor", Factor_Text(image, at + 24));
-        Line(out, in, "Operation", Operation_Name(view.U16(entry + 28)));
-        Line(out, in, "Options", Options_Text(view.U16(entry + 30)));
+        // Each field of the entry on its line, in entry order; codes and flags with their meaning.
+        for (const FieldLayout& field : kVariableEntryFields) {
+            std::string value;
+            if (field.name == "Name_Add") value = view.Text_Or_None_At(view.Number(entry, field), true);
+            else if (field.name == "Data_Type") value = Data_Type_Name(view.Number(entry, field));
+            else if (field.name == "Operation") value = Operation_Name(static_cast<uint16_t>(view.Number(entry, field)));
+            else if (field.name == "Options") value = Options_Text(static_cast<uint16_t>(view.Number(entry, field)));
+            else if (field.kind == FieldKind::Float32) value = Factor_Text(image, view.Offset(entry) + field.offset);
+            else value = std::to_string(view.Number(entry, field));
+            Line(out, in, field.label, value);
+        }
     }
 }
 
 bool Looks_Like_Bank1(const Bytes& image) {
-    return image.size() == kBank1Size && get_u32(image, 0x000) == 250000 && get_u32(image, 0x004) == 250000 &&
-           get_u32(image, 0x00C) == 9600 && get_u32(image, 0x5E8) == kIEC61850BlockDeviceAddress;
+    if (image.size() != kBank1Size) return false;
+    // The record's first three constants and the block address; the later constants are shown as they
+    // stand rather than refused.
+    for (const FieldLayout* field : {&Param_Field("Line_Speed_A"), &Param_Field("Line_Speed_B"), &Param_Field("Line_Speed_C")})
+        if (Get_Number(image, 0, *field) != *field->constant) return false;
+    return Get_Number(image, 0, Param_Field("IEC61850_Add")) == kIEC61850BlockDeviceAddress;
 }
 
 }  // namespace

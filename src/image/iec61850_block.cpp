@@ -78,41 +78,41 @@ size_t Build_IEC61850_Block(Bytes& bank2, size_t start, uint32_t base, TIEC61850
     const bool knownCerts = Known_Cert_Table_Included(block);
 
     Bytes& k = bank2;
-    const size_t h = start;
-    put_u16(k, h + 0, block.port);
-    put_u32(k, h + 2, block.TLS_Enable);
-    put_u32(k, h + 6, tls.key_add);
-    put_u32(k, h + 10, tls.Key_Length - 1);
-    put_u32(k, h + 14, tls.Key_Password_Add);
-    put_u32(k, h + 18, tls.Server_Cert.Certificate_Add);
-    put_u32(k, h + 22, tls.Server_Cert.Certificate_Length - 1);
-    put_u32(k, h + 26, tls.Root_Cert.Certificate_Add);
-    put_u32(k, h + 30, tls.Root_Cert.Certificate_Length - 1);
-    put_u32(k, h + 34, knownCerts ? tls.Known_Cert_Num : 0);
-    put_u32(k, h + 38, tls.Known_Cert_Add);
-    put_u32(k, h + 42, block.Password_Add);
-    put_u32(k, h + 46, block.Var_Number);
-    put_u32(k, h + 50, block.Var_Add);
+    const auto header = [&](const FieldLayout& field, uint32_t value) { Put_Number(k, start, field, value); };
+    header(Header_Field("port"), block.port);
+    header(Header_Field("TLS_Enable"), block.TLS_Enable);
+    header(Header_Field("key_add"), tls.key_add);
+    header(Header_Field("Key_Length"), tls.Key_Length - 1);
+    header(Header_Field("Key_Password_Add"), tls.Key_Password_Add);
+    header(Header_Field("Server_Cert_Add"), tls.Server_Cert.Certificate_Add);
+    header(Header_Field("Server_Cert_Length"), tls.Server_Cert.Certificate_Length - 1);
+    header(Header_Field("Root_Cert_Add"), tls.Root_Cert.Certificate_Add);
+    header(Header_Field("Root_Cert_Length"), tls.Root_Cert.Certificate_Length - 1);
+    header(Header_Field("Known_Cert_Num"), knownCerts ? tls.Known_Cert_Num : 0);
+    header(Header_Field("Known_Cert_Add"), tls.Known_Cert_Add);
+    header(Header_Field("Password_Add"), block.Password_Add);
+    header(Header_Field("Var_Number"), block.Var_Number);
+    header(Header_Field("Var_Add"), block.Var_Add);
 
     if (knownCerts) {
         size_t entry = start + (tls.Known_Cert_Add - base);
         for (const TTLS_Certificate& cert : tls.Known_Cert) {
-            put_u32(k, entry + 0, cert.Certificate_Add);
-            put_u32(k, entry + 4, cert.Certificate_Length - 1);
+            Put_Number(k, entry, Known_Cert_Field("Certificate_Add"), cert.Certificate_Add);
+            Put_Number(k, entry, Known_Cert_Field("Certificate_Length"), cert.Certificate_Length - 1);
             entry += kKnownCertEntrySize;
         }
     }
     size_t entry = start + (block.Var_Add - base);
     for (const TIEC61850_Var& var : block.Variables) {
-        put_u32(k, entry + 0, var.Name_Add);
-        put_u32(k, entry + 4, var.Data_Type);
-        put_u32(k, entry + 8, var.Position);
-        put_u32(k, entry + 12, var.Start_Bit);
-        put_u32(k, entry + 16, var.Length);
-        put_u32(k, entry + 20, var.Read_Only);
-        put_f32(k, entry + 24, var.Multiplication_Factor);
-        put_u16(k, entry + 28, var.Operation);
-        put_u16(k, entry + 30, var.Options);
+        Put_Number(k, entry, Variable_Field("Name_Add"), var.Name_Add);
+        Put_Number(k, entry, Variable_Field("Data_Type"), var.Data_Type);
+        Put_Number(k, entry, Variable_Field("Position"), var.Position);
+        Put_Number(k, entry, Variable_Field("Start_Bit"), var.Start_Bit);
+        Put_Number(k, entry, Variable_Field("Length"), var.Length);
+        Put_Number(k, entry, Variable_Field("Read_Only"), var.Read_Only);
+        Put_Float(k, entry, Variable_Field("Multiplication_Factor"), var.Multiplication_Factor);
+        Put_Number(k, entry, Variable_Field("Operation"), var.Operation);
+        Put_Number(k, entry, Variable_Field("Options"), var.Options);
         entry += kVariableEntrySize;
     }
 

@@ -64,15 +64,18 @@ TIEC61850_Var Read_Variable_Row(const pugi::xml_node& row, char separator) {
     TIEC61850_Var var;
     var.Name = One_Byte_Text(Attribute(row, "Name").value_or(""));
     const std::string type = Upper_Trimmed(Attribute(row, "Type").value_or("INT"));
-    var.Data_Type = type == "FLOAT" ? 6 : type == "DIGITAL (BIT)" ? 2 : 4;
-    var.Length = var.Data_Type == 2 ? 1 : Whole_Number(row, "Length");
+    var.Data_Type = type == "FLOAT" ? kDataTypeFloat : type == "DIGITAL (BIT)" ? kDataTypeBit : kDataTypeInt;
+    var.Length = var.Data_Type == kDataTypeBit ? 1 : Whole_Number(row, "Length");
     var.Read_Only = Upper_Trimmed(Attribute(row, "ReadOnly").value_or("")) == "Y" ? 1 : 0;
     var.Position = Whole_Number(row, "Position");
     var.Start_Bit = Whole_Number(row, "StartBit");
     const std::string conversion = Upper_Trimmed(Attribute(row, "Conversion").value_or(""));
-    var.Operation = conversion == "INT TO FLOAT" ? 1 : conversion == "FLOAT TO INT" ? 2 : 0;
+    var.Operation = conversion == "INT TO FLOAT"   ? kOperationIntToFloat
+                    : conversion == "FLOAT TO INT" ? kOperationFloatToInt
+                                                   : kOperationNone;
     var.Multiplication_Factor = Multiplication_Factor(Attribute(row, "MultiplicationFactor"), separator);
-    var.Options = static_cast<uint16_t>((Is_Yes(row, "Swap") ? 1 : 0) | (Is_Yes(row, "SwapWord") ? 2 : 0));
+    var.Options = static_cast<uint16_t>((Is_Yes(row, "Swap") ? kOptionBytesSwapped : 0) |
+                                        (Is_Yes(row, "SwapWord") ? kOptionWordsSwapped : 0));
     return var;
 }
 

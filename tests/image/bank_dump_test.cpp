@@ -92,6 +92,57 @@ TEST(BankDump, Bank2ResolvesEveryPointerToItsText) {
     for (const std::string& line : lines) EXPECT_TRUE(Has(dump, line)) << line << "\nin\n" << dump;
 }
 
+TEST(BankDump, Bank2ListsEveryFieldOfTheBlock) {
+    ImageProject project;
+    project.ParGen(El("IEC61850_Server_Port", "4000") + El("TLS_Server_Enable", "1") +
+                   El("TLS_Server_Enable_Known_Cert", "1") + El("TLS_Server_Key", "K") +
+                   El("TLS_Server_Root_Certificate", "ROOT"));
+    project.Known_Certs("<row Enable=\"Y\" Certificate=\"CERT\"/>");
+    project.Variables("<row Enable=\"Y\" Name=\"Bit\" Type=\"Digital (Bit)\" Position=\"7\" StartBit=\"3\" "
+                      "ReadOnly=\"Y\"/><row Enable=\"Y\" Name=\"N\" Length=\"2\" Position=\"8\" SwapWord=\"Y\"/>");
+    // Header 54 bytes, one certificate entry of 8 and two variable entries of 32 from 0x80436; the
+    // empty-text byte at 0x8047E, then K, ROOT, CERT, Bit and N.
+    EXPECT_EQ(Dump_Bank(project.Compile().bank2, "bank2.bin"),
+              "Bank 2: 1169 bytes, device addresses 0x80000 to 0x80490\n"
+              "NTP server name (0x80000)                (none)\n"
+              "\n"
+              "IEC 61850 configuration block at 0x80400, 145 bytes\n"
+              "  Port                                   4000\n"
+              "  TLS enable                             1 (on)\n"
+              "  Key                                    0x8047F, 1 bytes \"K\"\n"
+              "  Key password                           0x00000 (none)\n"
+              "  Server certificate                     0x8047E, 0 bytes \"\"\n"
+              "  Root certificate                       0x80481, 4 bytes \"ROOT\"\n"
+              "  Known certificates                     1 at 0x80436\n"
+              "  Server password                        0x00000 (none)\n"
+              "  Variables                              2 at 0x8043E\n"
+              "\n"
+              "Known certificate 1 (entry at 0x80436)\n"
+              "  Certificate                            0x80486, 4 bytes \"CERT\"\n"
+              "\n"
+              "Variable 1 (entry at 0x8043E)\n"
+              "  Name                                   0x8048B \"Bit\"\n"
+              "  Data type                              2 (Digital (Bit))\n"
+              "  Position                               7\n"
+              "  Start bit                              3\n"
+              "  Length                                 1\n"
+              "  Read only                              1\n"
+              "  Multiplication factor                  1 (00 00 80 3F)\n"
+              "  Operation                              0 (None)\n"
+              "  Options                                0x0000\n"
+              "\n"
+              "Variable 2 (entry at 0x8045E)\n"
+              "  Name                                   0x8048F \"N\"\n"
+              "  Data type                              4 (Int)\n"
+              "  Position                               8\n"
+              "  Start bit                              0\n"
+              "  Length                                 2\n"
+              "  Read only                              0\n"
+              "  Multiplication factor                  1 (00 00 80 3F)\n"
+              "  Operation                              0 (None)\n"
+              "  Options                                0x0002 words swapped\n");
+}
+
 TEST(BankDump, NtpNameThatFillsItsAreaIsMarked) {
     ImageProject project;
     project.ParGen(El("NTP_Server_URL", std::string(1030, 'n')));
