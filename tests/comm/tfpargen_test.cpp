@@ -1,14 +1,17 @@
 #include "comm/tfpargen.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QClipboard>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTest>
 #include <QTimer>
@@ -599,6 +602,48 @@ TEST_F(TFParGenWindow, WheelOverThePanelsScrollsTheGroup) {
     // Outside the group the wheel is left alone.
     EXPECT_FALSE(window->FormMouseWheel(Label_Of(*window, "L_SW_Code")->mapToGlobal(QPoint(2, 2)), -120));
     EXPECT_EQ(bar->value(), shown - step);
+}
+
+// With the display's own pointer: the wheel over a multi-line field, a label or a check box scrolls the
+// panel group by the system's lines, and the key field's own text stays where it was. Skipped on the
+// offscreen platform and without xdotool.
+TEST_F(TFParGenWindow, RealWheelOverAnyControlOfTheGroupScrollsIt) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs an X server";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
+    ParGen saved = New_ParGen();
+    saved.TLS_Server_Enable = true;
+    saved.TLS_Server_Key = "line 1\nline 2\nline 3\nline 4\nline 5";
+    Save_File(saved);
+    window->resize(460, 400);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QScrollArea* group = Group_Of(*window);
+    QScrollBar* bar = group->verticalScrollBar();
+    const int step = QApplication::wheelScrollLines() * bar->singleStep();
+    LongTextEdit* key = Long_Text_Of(*window, "E_TLS_Server_Key");
+
+    const auto wheelUpOver = [&](QWidget* control) {
+        group->ensureWidgetVisible(control, 0, 40);
+        QApplication::processEvents();
+        const int before = bar->value();
+        ASSERT_GE(before, step);
+        const QPoint at = control->mapToGlobal(QPoint(6, control->height() / 2));
+        QWidget* under = QApplication::widgetAt(at);
+        ASSERT_TRUE(under == control || control->isAncestorOf(under)) << U(control->objectName());
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                    {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "4"}),
+                  0);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), before - step, 5000);
+    };
+    QScrollBar* keyBar = key->verticalScrollBar();
+    keyBar->setValue(keyBar->maximum());
+    ASSERT_GT(keyBar->value(), 0);
+    wheelUpOver(key);
+    EXPECT_EQ(keyBar->value(), keyBar->maximum()) << "the key field keeps its text where it was";
+    wheelUpOver(Label_Of(*window, "L_TLS_Server_Key"));
+    wheelUpOver(Box_Of(*window, "CB_TLS_Server_Enable"));
 }
 
 // --- keys ---------------------------------------------------------------------------------------
