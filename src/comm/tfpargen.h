@@ -70,7 +70,6 @@ public:
     QLineEdit* Line_Edit(std::string ParGen::*member) const;
     LongTextEdit* Long_Text(std::string ParGen::*member) const;
     QCheckBox* Check_Box(bool ParGen::*member) const;
-    OctetEdits Octet_Edits(Octets ParGen::*member) const;
 
     bool Is_Change = false;
 

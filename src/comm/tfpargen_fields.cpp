@@ -117,11 +117,6 @@ QCheckBox* TFParGen::Check_Box(bool ParGen::*member) const {
     return c ? c->box : nullptr;
 }
 
-OctetEdits TFParGen::Octet_Edits(Octets ParGen::*member) const {
-    const FieldControls* c = Controls_Of(member);
-    return c ? c->octets : OctetEdits{};
-}
-
 QLineEdit* TFParGen::Field_Of(const Message& failure) const {
     if (failure.parts.empty() || !std::holds_alternative<int>(failure.parts.front())) return nullptr;
     const int text = std::get<int>(failure.parts.front());
