@@ -13,40 +13,43 @@ using Octets = std::array<std::string, 4>;
 
 // The converter's communication parameters of one project, as ParGen.xml holds them: 51 values, each
 // kept exactly as typed (texts are never trimmed or normalised; a bad value loads and is refused only
-// by Controllo_Dati). The member initialisers are the values of elements missing from the file.
+// by Controllo_Dati). The field table (par_gen_fields.h) names the element of each member.
 struct ParGen {
+    // Every value as when its element is missing from the file (the table's initial values).
+    ParGen();
+
     // IEC 61850 server interface
-    Octets IEC61850_Server_IP{"192", "168", "0", "10"};
-    Octets IEC61850_Server_SM{"255", "255", "255", "0"};
-    Octets IEC61850_Server_GAT{"192", "168", "0", "1"};
-    bool IEC61850_Server_EN_GAT = false;
-    std::string IEC61850_Server_Port = "102";
+    Octets IEC61850_Server_IP;
+    Octets IEC61850_Server_SM;
+    Octets IEC61850_Server_GAT;
+    bool IEC61850_Server_EN_GAT;
+    std::string IEC61850_Server_Port;
     std::string IEC61850_Server_Password;
-    std::string IEC61850_Server_Name_Of_Server = "Gateway";
+    std::string IEC61850_Server_Name_Of_Server;
 
     // Ethernet connection
     std::string Eth_Conn_Device_Name;
-    bool Eth_Conn_DHCP_Cable = false;
-    bool Eth_Conn_DHCP_WiFi = false;  // the model has no Wi-Fi: never read from the file
-    bool Eth_Conn_Enable_DNS = false;
-    Octets Eth_Conn_Primary_DNS{"8", "8", "8", "8"};
-    Octets Eth_Conn_Secondary_DNS{"8", "8", "4", "4"};
+    bool Eth_Conn_DHCP_Cable;
+    bool Eth_Conn_DHCP_WiFi;
+    bool Eth_Conn_Enable_DNS;
+    Octets Eth_Conn_Primary_DNS;
+    Octets Eth_Conn_Secondary_DNS;
 
     // TLS server credentials; key and certificates may span several lines
-    bool TLS_Server_Enable = false;
+    bool TLS_Server_Enable;
     std::string TLS_Server_Key;
     std::string TLS_Server_Key_Password;
     std::string TLS_Server_Server_Certificate;
     std::string TLS_Server_Root_Certificate;
-    bool TLS_Server_Enable_Known_Cert = false;
+    bool TLS_Server_Enable_Known_Cert;
 
     // EtherNet/IP adapter
-    Octets EtherNetIP_IP{"192", "168", "0", "5"};
-    Octets EtherNetIP_SM{"255", "255", "255", "0"};
-    Octets EtherNetIP_GAT{"192", "168", "0", "1"};
-    bool EtherNetIP_EN_GAT = false;
-    std::string EtherNetIP_NB_Input = "496";
-    std::string EtherNetIP_NB_Output = "496";
+    Octets EtherNetIP_IP;
+    Octets EtherNetIP_SM;
+    Octets EtherNetIP_GAT;
+    bool EtherNetIP_EN_GAT;
+    std::string EtherNetIP_NB_Input;
+    std::string EtherNetIP_NB_Output;
 
     // NTP client
     std::string NTP_Server_URL;

@@ -1,12 +1,20 @@
 #include "comm/par_gen_listing.h"
 
+#include "comm/par_gen_fields.h"
+
 namespace cs {
 namespace {
 
 std::string Address(const Octets& octets) { return octets[0] + "." + octets[1] + "." + octets[2] + "." + octets[3]; }
 
-ParGenListedValue Secret(int caption, const std::string& value) {
-    return {caption, value.empty() ? std::string() : std::string(kMaskedValue), true};
+// A field's value as printed: flags as yes/no, addresses dotted, long texts summed up, secrets masked.
+ParGenListedValue Listed(const ParGen& p, const ParGenField& field, const std::string& yes, const std::string& no) {
+    if (const auto* flag = std::get_if<bool ParGen::*>(&field.member)) return {field.caption, p.**flag ? yes : no};
+    if (const auto* octets = std::get_if<Octets ParGen::*>(&field.member)) return {field.caption, Address(p.**octets)};
+    const std::string& text = p.*std::get<std::string ParGen::*>(field.member);
+    if (field.Has(field_trait::kSecret)) return {field.caption, text.empty() ? std::string() : kMaskedValue, true};
+    if (field.editor == ParGenEditor::Long_Text) return {field.caption, Long_Text_Summary(text)};
+    return {field.caption, text};
 }
 
 }  // namespace
@@ -19,36 +27,22 @@ std::string Long_Text_Summary(const std::string& text) {
 }
 
 std::vector<ParGenListedPanel> List_ParGen(const ParGen& p, const std::string& yes, const std::string& no) {
-    const auto flag = [&](bool value) { return value ? yes : no; };
-    return {
-        {1932,
-         {{1933, p.Eth_Conn_Device_Name},
-          {1935, flag(p.Eth_Conn_DHCP_Cable)},
-          {1939, flag(p.Eth_Conn_Enable_DNS)},
-          {1941, Address(p.Eth_Conn_Primary_DNS)},
-          {1946, Address(p.Eth_Conn_Secondary_DNS)}}},
-        {406,
-         {{591, Address(p.IEC61850_Server_IP)},
-          {596, Address(p.IEC61850_Server_SM)},
-          {601, flag(p.IEC61850_Server_EN_GAT) + ", " + Address(p.IEC61850_Server_GAT)},
-          {407, p.IEC61850_Server_Port},
-          Secret(409, p.IEC61850_Server_Password),
-          {1959, p.IEC61850_Server_Name_Of_Server}}},
-        {411,
-         {{412, flag(p.TLS_Server_Enable)},
-          Secret(414, p.TLS_Server_Key),
-          Secret(416, p.TLS_Server_Key_Password),
-          {418, Long_Text_Summary(p.TLS_Server_Server_Certificate)},
-          {420, Long_Text_Summary(p.TLS_Server_Root_Certificate)},
-          {422, flag(p.TLS_Server_Enable_Known_Cert)}}},
-        {1612,
-         {{1613, Address(p.EtherNetIP_IP)},
-          {1618, Address(p.EtherNetIP_SM)},
-          {1623, flag(p.EtherNetIP_EN_GAT) + ", " + Address(p.EtherNetIP_GAT)},
-          {1631, p.EtherNetIP_NB_Input},
-          {1633, p.EtherNetIP_NB_Output}}},
-        {1916, {{1917, p.NTP_Server_URL}, {1919, p.NTP_Poll_Time}}},
-    };
+    std::vector<ParGenListedPanel> panels;
+    for (const ParGenPanelInfo& panel : kParGenPanels) panels.push_back({panel.caption, {}});
+    const ParGenField* previous = nullptr;
+    for (const ParGenField* field : ParGen_Window_Order()) {
+        // Values the user cannot set are left out.
+        if (!field->Stored() || field->Has(field_trait::kAlwaysOff)) continue;
+        std::vector<ParGenListedValue>& values = panels[static_cast<size_t>(field->panel)].values;
+        const ParGenListedValue value = Listed(p, *field, yes, no);
+        // A gateway's box and address share their row, and one line: "yes, 192.168.0.1".
+        if (previous && previous->panel == field->panel && previous->row == field->row)
+            values.back().value += ", " + value.value;
+        else
+            values.push_back(value);
+        previous = field;
+    }
+    return panels;
 }
 
 }  // namespace cs

@@ -10,8 +10,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <utility>
-#include <variant>
 
 #include "comm/category_panel.h"
 #include "comm/long_text_edit.h"
@@ -66,18 +64,13 @@ TFParGen::TFParGen(SharedState& state, QWidget* parent) : FileDialog(parent), st
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_OK->setAutoDefault(false);
     Btn_Cancel->setAutoDefault(false);
+    connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &TFParGen::Btn_CancelClick);
 
-    CP_Ethernet_Connection = Add_Panel(panelStack_, "CP_Ethernet_Connection");
-    CP_IEC61850_Server = Add_Panel(panelStack_, "CP_IEC61850_Server");
-    CP_TLS_Server = Add_Panel(panelStack_, "CP_TLS_Server");
-    CP_EtherNetIP = Add_Panel(panelStack_, "CP_EtherNetIP");
-    CP_NTP = Add_Panel(panelStack_, "CP_NTP");
-    Create_Ethernet_Connection();
-    Create_IEC61850_Server();
-    Create_TLS_Server();
-    Create_EtherNetIP();
-    Create_NTP();
+    for (size_t i = 0; i < panels_.size(); ++i) panels_[i] = Add_Panel(panelStack_, kParGenPanels[i].object);
+    Create_Fields();
     Connect_Handlers();
+    Watch_Panel_Group();
     Place_Bands();
 
     for (CategoryPanel* panel : panelStack_->findChildren<CategoryPanel*>(Qt::FindDirectChildrenOnly)) panel->hide();
@@ -86,109 +79,12 @@ TFParGen::TFParGen(SharedState& state, QWidget* parent) : FileDialog(parent), st
     Set_Lang();
 }
 
-void TFParGen::Create_Ethernet_Connection() {
-    QWidget* body = CP_Ethernet_Connection->body();
-    L_EthConn_Device_Name = Add_Label(body, 0, QStringLiteral("L_EthConn_Device_Name"));
-    E_EthConn_Device_Name = Add_Edit(body, 0, QStringLiteral("E_EthConn_Device_Name"));
-    E_EthConn_Device_Name->setMaxLength(31);
-    CB_EthConn_En_DHCP_Cable = Add_Check(body, 1, QStringLiteral("CB_EthConn_En_DHCP_Cable"));
-    CB_EthConn_En_DHCP_WiFi = Add_Check(body, 2, QStringLiteral("CB_EthConn_En_DHCP_WiFi"));
-    CB_EthConn_Enable_DNS = Add_Check(body, 3, QStringLiteral("CB_EthConn_Enable_DNS"));
-    L_EthConn_Primary_DNS = Add_Label(body, 4, QStringLiteral("L_EthConn_Primary_DNS"));
-    E_EthConn_Pri_DNS_IP = Add_Octets(body, 4, QStringLiteral("E_EthConn_Pri_DNS_IP"));
-    L_EthConn_Secondary_DNS = Add_Label(body, 5, QStringLiteral("L_EthConn_Secondary_DNS"));
-    E_EthConn_Sec_DNS_IP = Add_Octets(body, 5, QStringLiteral("E_EthConn_Sec_DNS_IP"));
-}
-
-void TFParGen::Create_IEC61850_Server() {
-    QWidget* body = CP_IEC61850_Server->body();
-    L_IEC61850_Server_IP = Add_Label(body, 0, QStringLiteral("L_IEC61850_Server_IP"));
-    E_IEC61850_Server_IP = Add_Octets(body, 0, QStringLiteral("E_IEC61850_Server_IP"));
-    L_IEC61850_Server_SM = Add_Label(body, 1, QStringLiteral("L_IEC61850_Server_SM"));
-    E_IEC61850_Server_SM = Add_Octets(body, 1, QStringLiteral("E_IEC61850_Server_SM"));
-    CB_IEC61850_Server_En_GAT = Add_Check(body, 2, QStringLiteral("CB_IEC61850_Server_En_GAT"), kGatewayCheckWidth);
-    E_IEC61850_Server_GAT = Add_Octets(body, 2, QStringLiteral("E_IEC61850_Server_GAT"));
-    L_IEC61850_Server_Port = Add_Label(body, 3, QStringLiteral("L_IEC61850_Server_Port"));
-    E_IEC61850_Server_Port = Add_Edit(body, 3, QStringLiteral("E_IEC61850_Server_Port"));
-    L_IEC61850_Server_Password = Add_Label(body, 4, QStringLiteral("L_IEC61850_Server_Password"));
-    E_IEC61850_Server_Password = Add_Edit(body, 4, QStringLiteral("E_IEC61850_Server_Password"));
-    L_IEC61850_Name_of_Server = Add_Label(body, 5, QStringLiteral("L_IEC61850_Name_of_Server"));
-    E_IEC61850_Name_of_Server = Add_Edit(body, 5, QStringLiteral("E_IEC61850_Name_of_Server"));
-    E_IEC61850_Name_of_Server->setMaxLength(15);
-}
-
-void TFParGen::Create_TLS_Server() {
-    QWidget* body = CP_TLS_Server->body();
-    // The rows between the fields hold the key and certificate summaries and their buttons.
-    using Rows = TlsServerRows;
-    CB_TLS_Server_Enable = Add_Check(body, 0, QStringLiteral("CB_TLS_Server_Enable"));
-    L_TLS_Server_Key = Add_Label(body, Rows::kKeyRow, QStringLiteral("L_TLS_Server_Key"));
-    E_TLS_Server_Key = Add_Long_Text(body, Rows::kKeyRow, QStringLiteral("E_TLS_Server_Key"));
-    L_TLS_Server_Key_Pass = Add_Label(body, Rows::kKeyPasswordRow, QStringLiteral("L_TLS_Server_Key_Pass"));
-    E_TLS_Server_Key_Pass = Add_Edit(body, Rows::kKeyPasswordRow, QStringLiteral("E_TLS_Server_Key_Pass"));
-    L_TLS_Server_Server_Cert = Add_Label(body, Rows::kServerCertRow, QStringLiteral("L_TLS_Server_Server_Cert"));
-    E_TLS_Server_Server_Cert = Add_Long_Text(body, Rows::kServerCertRow, QStringLiteral("E_TLS_Server_Server_Cert"));
-    L_TLS_Server_Root_Cert = Add_Label(body, Rows::kRootCertRow, QStringLiteral("L_TLS_Server_Root_Cert"));
-    E_TLS_Server_Root_Cert = Add_Long_Text(body, Rows::kRootCertRow, QStringLiteral("E_TLS_Server_Root_Cert"));
-    CB_TLS_Server_En_Known_Cert = Add_Check(body, Rows::kKnownCertRow, QStringLiteral("CB_TLS_Server_En_Known_Cert"));
-    TLS_Rows = new TlsServerRows(*this, state_, body);
-}
-
-void TFParGen::Create_EtherNetIP() {
-    QWidget* body = CP_EtherNetIP->body();
-    L_EtherNetIP_IP = Add_Label(body, 0, QStringLiteral("L_EtherNetIP_IP"));
-    E_EtherNetIP_IP = Add_Octets(body, 0, QStringLiteral("E_EtherNetIP_IP"));
-    L_EtherNetIP_SM = Add_Label(body, 1, QStringLiteral("L_EtherNetIP_SM"));
-    E_EtherNetIP_SM = Add_Octets(body, 1, QStringLiteral("E_EtherNetIP_SM"));
-    CB_EtherNetIP_GAT = Add_Check(body, 2, QStringLiteral("CB_EtherNetIP_GAT"), kGatewayCheckWidth);
-    E_EtherNetIP_GAT = Add_Octets(body, 2, QStringLiteral("E_EtherNetIP_GAT"));
-    L_EtherNetIP_TunnelPort = Add_Label(body, 3, QStringLiteral("L_EtherNetIP_TunnelPort"));
-    E_EtherNetIP_TunnelPort = Add_Edit(body, 3, QStringLiteral("E_EtherNetIP_TunnelPort"));
-    E_EtherNetIP_TunnelPort->setText(QStringLiteral("44818"));  // fixed by the device, never stored
-    E_EtherNetIP_TunnelPort->setEnabled(false);
-    L_EtherNetIP_NByte_In = Add_Label(body, 4, QStringLiteral("L_EtherNetIP_NByte_In"));
-    E_EtherNetIP_NByte_In = Add_Edit(body, 4, QStringLiteral("E_EtherNetIP_NByte_In"));
-    L_EtherNetIP_NByte_Out = Add_Label(body, 5, QStringLiteral("L_EtherNetIP_NByte_Out"));
-    E_EtherNetIP_NByte_Out = Add_Edit(body, 5, QStringLiteral("E_EtherNetIP_NByte_Out"));
-}
-
-void TFParGen::Create_NTP() {
-    QWidget* body = CP_NTP->body();
-    L_NTP_Server_URL = Add_Label(body, 0, QStringLiteral("L_NTP_Server_URL"));
-    E_NTP_Server_URL = Add_Edit(body, 0, QStringLiteral("E_NTP_Server_URL"));
-    L_NTP_Poll_Time = Add_Label(body, 1, QStringLiteral("L_NTP_Poll_Time"));
-    E_NTP_Poll_Time = Add_Edit(body, 1, QStringLiteral("E_NTP_Poll_Time"));
-}
-
-void TFParGen::Connect_Handlers() {
-    for (QLineEdit* edit : panelStack_->findChildren<QLineEdit*>())
-        if (edit != E_EtherNetIP_TunnelPort) connect(edit, &QLineEdit::textChanged, this, &TFParGen::On_Change);
-    for (LongTextEdit* edit : panelStack_->findChildren<LongTextEdit*>())
-        connect(edit, &QPlainTextEdit::textChanged, this, &TFParGen::On_Change);
-    // The IEC 61850 Gateway box has no handler: toggling it alone is no change.
-    for (QCheckBox* box : {CB_EthConn_En_DHCP_Cable, CB_EthConn_En_DHCP_WiFi, CB_EthConn_Enable_DNS,
-                           CB_TLS_Server_Enable, CB_TLS_Server_En_Known_Cert, CB_EtherNetIP_GAT})
-        connect(box, &QCheckBox::toggled, this, [this, box] { On_Click(box); });
-
-    Chain_Octets({&E_IEC61850_Server_IP, &E_IEC61850_Server_SM, &E_IEC61850_Server_GAT});
-    Chain_Octets({&E_EthConn_Pri_DNS_IP, &E_EthConn_Sec_DNS_IP});
-    Chain_Octets({&E_EtherNetIP_IP, &E_EtherNetIP_SM, &E_EtherNetIP_GAT});
-
-    connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &TFParGen::Btn_CancelClick);
-    qApp->installEventFilter(this);  // the window takes the wheel over its panels, as FormMouseWheel says
-}
-
-void TFParGen::Chain_Octets(std::initializer_list<const OctetEdits*> addresses) {
-    QLineEdit* previous = nullptr;
-    for (const OctetEdits* address : addresses) {
-        for (QLineEdit* octet : *address) {
-            if (previous) nextOctet_[previous] = octet;
-            nextOctet_[octet] = nullptr;
-            octet->installEventFilter(this);
-            previous = octet;
-        }
-    }
+void TFParGen::Watch_Panel_Group() {
+    // The group takes the wheel from every control on it, so that a multi-line field does not keep it;
+    // its viewport's size decides the panels' width; its octet fields take the "." key.
+    CPG->viewport()->installEventFilter(this);
+    panelStack_->installEventFilter(this);
+    for (QWidget* control : panelStack_->findChildren<QWidget*>()) control->installEventFilter(this);
 }
 
 // --- panels ------------------------------------------------------------------------------------
@@ -196,16 +92,13 @@ void TFParGen::Chain_Octets(std::initializer_list<const OctetEdits*> addresses) 
 void TFParGen::Order_TAB_Panels() { Order_TAB_Panels_40518(); }
 
 void TFParGen::Order_TAB_Panels_40518() {
-    const std::pair<CategoryPanel*, int> panels[] = {
-        {CP_Ethernet_Connection, 1932}, {CP_IEC61850_Server, 406}, {CP_TLS_Server, 411},
-        {CP_EtherNetIP, 1612},          {CP_NTP, 1916},
-    };
     int position = 1;
     QWidget* previous = nullptr;
-    for (const auto& [panel, text] : panels) {
+    for (size_t i = 0; i < panels_.size(); ++i) {
+        CategoryPanel* panel = panels_[i];
         panel->show();
         // Composed here only: a later language change leaves the captions as they are.
-        panel->setCaption(QString::number(position++) + QStringLiteral(". ") + Text(state_, text));
+        panel->setCaption(QString::number(position++) + QStringLiteral(". ") + Text(state_, kParGenPanels[i].caption));
         if (previous) setTabOrder(previous, panel);
         previous = panel;
         connect(panel, &CategoryPanel::heightChanged, this, &TFParGen::Stack_Panels, Qt::UniqueConnection);
@@ -216,7 +109,7 @@ void TFParGen::Order_TAB_Panels_40518() {
 void TFParGen::Stack_Panels() {
     const int width = CPG->viewport()->width();
     int top = 0;
-    for (CategoryPanel* panel : {CP_Ethernet_Connection, CP_IEC61850_Server, CP_TLS_Server, CP_EtherNetIP, CP_NTP}) {
+    for (CategoryPanel* panel : panels_) {
         if (panel->isHidden()) continue;
         panel->setGeometry(0, top, width, panel->height());
         top += panel->height();
@@ -234,37 +127,44 @@ void TFParGen::RePosition_Objects_40518() {
     RePosition_Object_NTP();
 }
 
+void TFParGen::Fit_Panel_Height(ParGenPanel panel) {
+    Panel(panel)->setBodyHeight(Lowest_Bottom(Panel(panel)->body()) + kBottomMargin);
+}
+
 void TFParGen::RePosition_Object_Ethernet_Connection() {
-    CB_EthConn_En_DHCP_WiFi->setChecked(false);  // this model has no Wi-Fi
-    CB_EthConn_En_DHCP_WiFi->setEnabled(false);
-    CP_Ethernet_Connection->setBodyHeight(Lowest_Bottom(CP_Ethernet_Connection->body()) + kBottomMargin);
+    for (const FieldControls& c : controls_) {
+        if (!c.box || !c.field->Has(field_trait::kAlwaysOff)) continue;
+        c.box->setChecked(false);  // this model has no Wi-Fi
+        c.box->setEnabled(false);
+    }
+    Fit_Panel_Height(ParGenPanel::Ethernet_Connection);
 }
 
 void TFParGen::RePosition_Object_IEC61850_Server() {
-    // Under cable DHCP the device ignores these octets; they stay stored and checked.
-    const bool fixedAddress = !CB_EthConn_En_DHCP_Cable->isChecked();
-    for (const OctetEdits* address : {&E_IEC61850_Server_IP, &E_IEC61850_Server_SM, &E_IEC61850_Server_GAT})
-        for (QLineEdit* octet : *address) octet->setEnabled(fixedAddress);
-    CP_IEC61850_Server->setBodyHeight(Lowest_Bottom(CP_IEC61850_Server->body()) + kBottomMargin);
+    // Under cable DHCP the device ignores the address octets; they stay stored and checked.
+    const bool fixedAddress = !Check_Box(&ParGen::Eth_Conn_DHCP_Cable)->isChecked();
+    for (const FieldControls& c : controls_)
+        if (c.field->panel == ParGenPanel::IEC61850_Server)
+            for (QLineEdit* octet : c.octets)
+                if (octet) octet->setEnabled(fixedAddress);
+    Fit_Panel_Height(ParGenPanel::IEC61850_Server);
 }
 
 void TFParGen::RePosition_Object_TLS_Server() {
-    const bool on = CB_TLS_Server_Enable->isChecked();
-    for (QWidget* row : std::initializer_list<QWidget*>{
-             L_TLS_Server_Key, E_TLS_Server_Key, L_TLS_Server_Key_Pass, E_TLS_Server_Key_Pass, L_TLS_Server_Server_Cert,
-             E_TLS_Server_Server_Cert, L_TLS_Server_Root_Cert, E_TLS_Server_Root_Cert, CB_TLS_Server_En_Known_Cert})
-        row->setHidden(!on);
+    QCheckBox* enable = Check_Box(&ParGen::TLS_Server_Enable);
+    const bool on = enable->isChecked();
+    for (const FieldControls& c : controls_) {
+        if (c.field->panel != ParGenPanel::TLS_Server || c.box == enable) continue;
+        for (QWidget* control : std::initializer_list<QWidget*>{c.label, c.line, c.longText, c.box})
+            if (control) control->setHidden(!on);
+    }
     TLS_Rows->Set_Shown(on);
-    CP_TLS_Server->setBodyHeight(Lowest_Bottom(CP_TLS_Server->body()) + kBottomMargin);
+    Fit_Panel_Height(ParGenPanel::TLS_Server);
 }
 
-void TFParGen::RePosition_Object_EtherNetIP() {
-    CP_EtherNetIP->setBodyHeight(Lowest_Bottom(CP_EtherNetIP->body()) + kBottomMargin);
-}
+void TFParGen::RePosition_Object_EtherNetIP() { Fit_Panel_Height(ParGenPanel::EtherNetIP); }
 
-void TFParGen::RePosition_Object_NTP() {
-    CP_NTP->setBodyHeight(Lowest_Bottom(CP_NTP->body()) + kBottomMargin);
-}
+void TFParGen::RePosition_Object_NTP() { Fit_Panel_Height(ParGenPanel::NTP); }
 
 // --- load, save, leave -------------------------------------------------------------------------
 
@@ -311,26 +211,6 @@ void TFParGen::Btn_OKClick() {
     accept();
 }
 
-QLineEdit* TFParGen::Field_Of(const Message& failure) const {
-    if (failure.parts.empty() || !std::holds_alternative<int>(failure.parts.front())) return nullptr;
-    const int text = std::get<int>(failure.parts.front());
-    // An address's four messages are consecutive texts, one per octet, from the first given here.
-    const std::pair<int, const OctetEdits*> addresses[] = {
-        {1951, &E_EthConn_Pri_DNS_IP},  {1955, &E_EthConn_Sec_DNS_IP}, {607, &E_IEC61850_Server_IP},
-        {611, &E_IEC61850_Server_SM},   {615, &E_IEC61850_Server_GAT}, {1638, &E_EtherNetIP_IP},
-        {1642, &E_EtherNetIP_SM},       {1646, &E_EtherNetIP_GAT}};
-    for (const auto& [first, octets] : addresses)
-        if (text >= first && text < first + 4) return (*octets)[static_cast<size_t>(text - first)];
-    const std::pair<int, QLineEdit*> fields[] = {{437, E_IEC61850_Server_Port},
-                                                 {1961, E_IEC61850_Name_of_Server},
-                                                 {1651, E_EtherNetIP_NByte_In},
-                                                 {1652, E_EtherNetIP_NByte_Out},
-                                                 {1921, E_NTP_Poll_Time}};
-    for (const auto& [number, field] : fields)
-        if (text == number) return field;
-    return nullptr;
-}
-
 void TFParGen::Show_Field(QLineEdit* field) {
     if (!field) return;
     for (QWidget* parent = field->parentWidget(); parent; parent = parent->parentWidget())
@@ -366,8 +246,8 @@ void TFParGen::On_Change() { Is_Change = true; }
 
 void TFParGen::On_Click(QCheckBox* box) {
     Is_Change = true;
-    if (box == CB_TLS_Server_Enable || box == CB_EthConn_En_DHCP_Cable || box == CB_EthConn_En_DHCP_WiFi)
-        Move_GroupBoxs();
+    for (const FieldControls& c : controls_)
+        if (c.box == box && c.field->Has(field_trait::kRelayout)) Move_GroupBoxs();
 }
 
 // --- keys, size, wheel -------------------------------------------------------------------------
@@ -414,21 +294,17 @@ bool TFParGen::FormMouseWheel(const QPoint& globalPosition, int delta) {
 }
 
 bool TFParGen::eventFilter(QObject* watched, QEvent* event) {
-    // The viewport gets its size from the scroll area's layout, which runs only once the area is shown
-    // (this filter is the application's, so it sees the viewport's resize too).
+    // Only the panel group's own controls are watched (Watch_Panel_Group).
     if (event->type() == QEvent::Resize && watched == CPG->viewport()) {
+        // The scroll area sizes its viewport only once it is shown: the panels follow its real width.
         Stack_Panels();
     } else if (event->type() == QEvent::KeyPress) {
         auto* field = qobject_cast<QLineEdit*>(watched);
         if (field && nextOctet_.contains(field)) return KeyPress(field, static_cast<QKeyEvent*>(event)->text());
     } else if (event->type() == QEvent::Wheel && isVisible()) {
-        auto* widget = qobject_cast<QWidget*>(watched);
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        if (widget && widget->window() == this && wheel->angleDelta().y() != 0)
+        if (wheel->angleDelta().y() != 0)
             return FormMouseWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y());
-    } else if (event->type() == QEvent::Resize && CPG && watched == CPG->viewport() && panelStack_) {
-        // The scroll area sizes its viewport only once it is shown: the panels follow its real width.
-        Stack_Panels();
     }
     return QDialog::eventFilter(watched, event);
 }

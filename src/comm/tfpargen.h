@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
 #include <map>
+#include <vector>
 
 #include "comm/par_gen.h"
+#include "comm/par_gen_fields.h"
 #include "foundation/message.h"
 #include "foundation/qt/file_dialog.h"
 #include "foundation/qt/lang_window.h"
@@ -23,7 +25,9 @@ class TlsServerRows;
 using OctetEdits = std::array<QLineEdit*, 4>;
 
 // The communication parameters window: ParGen.xml of the open project, edited in five collapsible
-// panels. Loads the file each time before it is shown; OK validates, saves and closes.
+// panels. Loads the file each time before it is shown; OK validates, saves and closes. Its fields are
+// made, worded, loaded, saved and chained from the field table (par_gen_fields.h); a control is reached
+// by its object name or through the table (Line_Edit and the like).
 class TFParGen : public FileDialog, public LangWindow {
     Q_OBJECT
 public:
@@ -61,71 +65,13 @@ public:
     ParGen Fields_To_ParGen() const;
     void ParGen_To_Fields(const ParGen& parGen);
 
+    // The editor of a field, found through the field table by the member it holds (nullptr for a member
+    // the window has no such editor for).
+    QLineEdit* Line_Edit(std::string ParGen::*member) const;
+    LongTextEdit* Long_Text(std::string ParGen::*member) const;
+    QCheckBox* Check_Box(bool ParGen::*member) const;
+
     bool Is_Change = false;
-
-    QLabel* L_SW_Code = nullptr;
-    QLabel* L_SW_Desc = nullptr;
-    QScrollArea* CPG = nullptr;
-    QPushButton* Btn_OK = nullptr;
-    QPushButton* Btn_Cancel = nullptr;
-
-    CategoryPanel* CP_Ethernet_Connection = nullptr;
-    QLabel* L_EthConn_Device_Name = nullptr;
-    QLineEdit* E_EthConn_Device_Name = nullptr;
-    QCheckBox* CB_EthConn_En_DHCP_Cable = nullptr;
-    QCheckBox* CB_EthConn_En_DHCP_WiFi = nullptr;
-    QCheckBox* CB_EthConn_Enable_DNS = nullptr;
-    QLabel* L_EthConn_Primary_DNS = nullptr;
-    OctetEdits E_EthConn_Pri_DNS_IP{};
-    QLabel* L_EthConn_Secondary_DNS = nullptr;
-    OctetEdits E_EthConn_Sec_DNS_IP{};
-
-    CategoryPanel* CP_IEC61850_Server = nullptr;
-    QLabel* L_IEC61850_Server_IP = nullptr;
-    OctetEdits E_IEC61850_Server_IP{};
-    QLabel* L_IEC61850_Server_SM = nullptr;
-    OctetEdits E_IEC61850_Server_SM{};
-    QCheckBox* CB_IEC61850_Server_En_GAT = nullptr;
-    OctetEdits E_IEC61850_Server_GAT{};
-    QLabel* L_IEC61850_Server_Port = nullptr;
-    QLineEdit* E_IEC61850_Server_Port = nullptr;
-    QLabel* L_IEC61850_Server_Password = nullptr;
-    QLineEdit* E_IEC61850_Server_Password = nullptr;
-    QLabel* L_IEC61850_Name_of_Server = nullptr;
-    QLineEdit* E_IEC61850_Name_of_Server = nullptr;
-
-    CategoryPanel* CP_TLS_Server = nullptr;
-    QCheckBox* CB_TLS_Server_Enable = nullptr;
-    QLabel* L_TLS_Server_Key = nullptr;
-    LongTextEdit* E_TLS_Server_Key = nullptr;
-    QLabel* L_TLS_Server_Key_Pass = nullptr;
-    QLineEdit* E_TLS_Server_Key_Pass = nullptr;
-    QLabel* L_TLS_Server_Server_Cert = nullptr;
-    LongTextEdit* E_TLS_Server_Server_Cert = nullptr;
-    QLabel* L_TLS_Server_Root_Cert = nullptr;
-    LongTextEdit* E_TLS_Server_Root_Cert = nullptr;
-    QCheckBox* CB_TLS_Server_En_Known_Cert = nullptr;
-    TlsServerRows* TLS_Rows = nullptr;  // summaries, loading and new keys for the fields above
-
-    CategoryPanel* CP_EtherNetIP = nullptr;
-    QLabel* L_EtherNetIP_IP = nullptr;
-    OctetEdits E_EtherNetIP_IP{};
-    QLabel* L_EtherNetIP_SM = nullptr;
-    OctetEdits E_EtherNetIP_SM{};
-    QCheckBox* CB_EtherNetIP_GAT = nullptr;
-    OctetEdits E_EtherNetIP_GAT{};
-    QLabel* L_EtherNetIP_TunnelPort = nullptr;
-    QLineEdit* E_EtherNetIP_TunnelPort = nullptr;
-    QLabel* L_EtherNetIP_NByte_In = nullptr;
-    QLineEdit* E_EtherNetIP_NByte_In = nullptr;
-    QLabel* L_EtherNetIP_NByte_Out = nullptr;
-    QLineEdit* E_EtherNetIP_NByte_Out = nullptr;
-
-    CategoryPanel* CP_NTP = nullptr;
-    QLabel* L_NTP_Server_URL = nullptr;
-    QLineEdit* E_NTP_Server_URL = nullptr;
-    QLabel* L_NTP_Poll_Time = nullptr;
-    QLineEdit* E_NTP_Poll_Time = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -135,20 +81,40 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls of one row of the field table: its caption label, if any, and its editor.
+    struct FieldControls {
+        const ParGenField* field = nullptr;
+        QLabel* label = nullptr;
+        QLineEdit* line = nullptr;
+        LongTextEdit* longText = nullptr;
+        QCheckBox* box = nullptr;
+        OctetEdits octets{};
+    };
+
+    const FieldControls* Controls_Of(const ParGenMember& member) const;
+    CategoryPanel* Panel(ParGenPanel panel) const { return panels_[static_cast<size_t>(panel)]; }
     // The field a check's message is about (nullptr when none is known), and bringing it into view.
     QLineEdit* Field_Of(const Message& failure) const;
     void Show_Field(QLineEdit* field);
-    void Create_Ethernet_Connection();
-    void Create_IEC61850_Server();
-    void Create_TLS_Server();
-    void Create_EtherNetIP();
-    void Create_NTP();
+    void Create_Fields();
+    void Create_Field(FieldControls& controls, QWidget* body);
     void Connect_Handlers();
-    void Chain_Octets(std::initializer_list<const OctetEdits*> addresses);
+    void Chain_Octets();
+    void Watch_Panel_Group();
+    void Fit_Panel_Height(ParGenPanel panel);
     void Stack_Panels();
     void Place_Bands();
     // Captions longer than their column in the language just applied widen the column and the window.
     void Fit_Captions();
+
+    QLabel* L_SW_Code = nullptr;
+    QLabel* L_SW_Desc = nullptr;
+    QScrollArea* CPG = nullptr;
+    QPushButton* Btn_OK = nullptr;
+    QPushButton* Btn_Cancel = nullptr;
+    std::array<CategoryPanel*, kParGenPanels.size()> panels_{};
+    std::vector<FieldControls> controls_;  // in the order of the field table
+    TlsServerRows* TLS_Rows = nullptr;     // summaries, loading and new keys for the TLS fields
 
     SharedState& state_;
     QWidget* titleBand_ = nullptr;

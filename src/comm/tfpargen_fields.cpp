@@ -1,80 +1,161 @@
-// TFParGen: the fields of the window to and from the parameter set.
+// TFParGen: the fields of the window, made, connected, chained, loaded and saved from the field table.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <variant>
 
+#include "comm/category_panel.h"
 #include "comm/long_text_edit.h"
+#include "comm/panel_grid.h"
 #include "comm/tfpargen.h"
+#include "comm/tfpargen_tls.h"
 #include "foundation/qt/qt_text.h"
 
 namespace cs {
+
+using namespace panel_grid;
+
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-
-// Every field of the window with the member of the parameter set it holds, in one list for both
-// directions. The EtherNet/IP tunnel port is fixed and stored nowhere.
-template <class Visitor>
-void For_Each_Field(const TFParGen& w, Visitor&& visit) {
-    visit(w.E_IEC61850_Server_IP, &ParGen::IEC61850_Server_IP);
-    visit(w.E_IEC61850_Server_SM, &ParGen::IEC61850_Server_SM);
-    visit(w.E_IEC61850_Server_GAT, &ParGen::IEC61850_Server_GAT);
-    visit(w.CB_IEC61850_Server_En_GAT, &ParGen::IEC61850_Server_EN_GAT);
-    visit(w.E_IEC61850_Server_Port, &ParGen::IEC61850_Server_Port);
-    visit(w.E_IEC61850_Server_Password, &ParGen::IEC61850_Server_Password);
-    visit(w.E_IEC61850_Name_of_Server, &ParGen::IEC61850_Server_Name_Of_Server);
-
-    visit(w.E_EthConn_Device_Name, &ParGen::Eth_Conn_Device_Name);
-    visit(w.CB_EthConn_En_DHCP_Cable, &ParGen::Eth_Conn_DHCP_Cable);
-    visit(w.CB_EthConn_En_DHCP_WiFi, &ParGen::Eth_Conn_DHCP_WiFi);
-    visit(w.CB_EthConn_Enable_DNS, &ParGen::Eth_Conn_Enable_DNS);
-    visit(w.E_EthConn_Pri_DNS_IP, &ParGen::Eth_Conn_Primary_DNS);
-    visit(w.E_EthConn_Sec_DNS_IP, &ParGen::Eth_Conn_Secondary_DNS);
-
-    visit(w.CB_TLS_Server_Enable, &ParGen::TLS_Server_Enable);
-    visit(w.E_TLS_Server_Key, &ParGen::TLS_Server_Key);
-    visit(w.E_TLS_Server_Key_Pass, &ParGen::TLS_Server_Key_Password);
-    visit(w.E_TLS_Server_Server_Cert, &ParGen::TLS_Server_Server_Certificate);
-    visit(w.E_TLS_Server_Root_Cert, &ParGen::TLS_Server_Root_Certificate);
-    visit(w.CB_TLS_Server_En_Known_Cert, &ParGen::TLS_Server_Enable_Known_Cert);
-
-    visit(w.E_EtherNetIP_IP, &ParGen::EtherNetIP_IP);
-    visit(w.E_EtherNetIP_SM, &ParGen::EtherNetIP_SM);
-    visit(w.E_EtherNetIP_GAT, &ParGen::EtherNetIP_GAT);
-    visit(w.CB_EtherNetIP_GAT, &ParGen::EtherNetIP_EN_GAT);
-    visit(w.E_EtherNetIP_NByte_In, &ParGen::EtherNetIP_NB_Input);
-    visit(w.E_EtherNetIP_NByte_Out, &ParGen::EtherNetIP_NB_Output);
-
-    visit(w.E_NTP_Server_URL, &ParGen::NTP_Server_URL);
-    visit(w.E_NTP_Poll_Time, &ParGen::NTP_Poll_Time);
+// A box that shares its row with other fields (a gateway's box beside its address) is narrow.
+bool Shares_Its_Row(const ParGenField& field) {
+    for (const ParGenField& other : ParGen_Fields())
+        if (&other != &field && other.panel == field.panel && other.row == field.row) return true;
+    return false;
 }
 
 }  // namespace
 
+void TFParGen::Create_Fields() {
+    const std::span<const ParGenField> fields = ParGen_Fields();
+    controls_.resize(fields.size());
+    // In window order, panel by panel, so that Tab follows what the user sees.
+    const std::vector<const ParGenField*> order = ParGen_Window_Order();
+    for (size_t i = 0; i < panels_.size(); ++i) {
+        QWidget* body = panels_[i]->body();
+        for (const ParGenField* field : order) {
+            if (static_cast<size_t>(field->panel) != i) continue;
+            FieldControls& controls = controls_[static_cast<size_t>(field - fields.data())];
+            controls.field = field;
+            Create_Field(controls, body);
+        }
+        if (static_cast<ParGenPanel>(i) == ParGenPanel::TLS_Server) TLS_Rows = new TlsServerRows(*this, state_, body);
+    }
+}
+
+void TFParGen::Create_Field(FieldControls& c, QWidget* body) {
+    const ParGenField& field = *c.field;
+    const QString name = QString::fromLatin1(field.object);
+    if (field.label) c.label = Add_Label(body, field.row, QString::fromLatin1(field.label));
+    switch (field.editor) {
+    case ParGenEditor::Line:
+        c.line = Add_Edit(body, field.row, name);
+        if (field.maxLength > 0) c.line->setMaxLength(field.maxLength);
+        if (!field.Stored()) {  // fixed by the device
+            c.line->setText(QString::fromLatin1(field.initial));
+            c.line->setEnabled(false);
+        }
+        break;
+    case ParGenEditor::Long_Text:
+        c.longText = Add_Long_Text(body, field.row, name);
+        break;
+    case ParGenEditor::Octets:
+        c.octets = Add_Octets(body, field.row, name);
+        break;
+    case ParGenEditor::Check:
+        c.box = Add_Check(body, field.row, name, Shares_Its_Row(field) ? kGatewayCheckWidth : kCheckWidth);
+        break;
+    }
+}
+
+void TFParGen::Connect_Handlers() {
+    for (const FieldControls& c : controls_) {
+        if (!c.field->Stored()) continue;
+        if (c.line) connect(c.line, &QLineEdit::textChanged, this, &TFParGen::On_Change);
+        if (c.longText) connect(c.longText, &QPlainTextEdit::textChanged, this, &TFParGen::On_Change);
+        for (QLineEdit* octet : c.octets)
+            if (octet) connect(octet, &QLineEdit::textChanged, this, &TFParGen::On_Change);
+        if (c.box && !c.field->Has(field_trait::kNoChange))
+            connect(c.box, &QCheckBox::toggled, this, [this, box = c.box] { On_Click(box); });
+    }
+    Chain_Octets();
+}
+
+void TFParGen::Chain_Octets() {
+    // The addresses of a panel form one chain, in row order: a "." moves on by one field.
+    for (size_t panel = 0; panel < panels_.size(); ++panel) {
+        QLineEdit* previous = nullptr;
+        for (const ParGenField* field : ParGen_Window_Order()) {
+            if (static_cast<size_t>(field->panel) != panel || field->editor != ParGenEditor::Octets) continue;
+            for (QLineEdit* octet : Controls_Of(field->member)->octets) {
+                if (previous) nextOctet_[previous] = octet;
+                nextOctet_[octet] = nullptr;
+                previous = octet;
+            }
+        }
+    }
+}
+
+const TFParGen::FieldControls* TFParGen::Controls_Of(const ParGenMember& member) const {
+    for (const FieldControls& c : controls_)
+        if (c.field->member == member) return &c;
+    return nullptr;
+}
+
+QLineEdit* TFParGen::Line_Edit(std::string ParGen::*member) const {
+    const FieldControls* c = Controls_Of(member);
+    return c ? c->line : nullptr;
+}
+
+LongTextEdit* TFParGen::Long_Text(std::string ParGen::*member) const {
+    const FieldControls* c = Controls_Of(member);
+    return c ? c->longText : nullptr;
+}
+
+QCheckBox* TFParGen::Check_Box(bool ParGen::*member) const {
+    const FieldControls* c = Controls_Of(member);
+    return c ? c->box : nullptr;
+}
+
+QLineEdit* TFParGen::Field_Of(const Message& failure) const {
+    if (failure.parts.empty() || !std::holds_alternative<int>(failure.parts.front())) return nullptr;
+    const int text = std::get<int>(failure.parts.front());
+    for (const FieldControls& c : controls_) {
+        const int first = c.field->failure;
+        if (first == 0) continue;
+        // An address's four messages are consecutive texts, one per octet.
+        if (c.octets[0] && text >= first && text < first + 4) return c.octets[static_cast<size_t>(text - first)];
+        if (c.line && text == first) return c.line;
+    }
+    return nullptr;
+}
+
 ParGen TFParGen::Fields_To_ParGen() const {
     ParGen p;
-    For_Each_Field(*this, Overloaded{
-        [&p](QLineEdit* edit, std::string ParGen::*member) { p.*member = U(edit->text()); },
-        [&p](LongTextEdit* edit, std::string ParGen::*member) { p.*member = U(edit->value()); },
-        [&p](QCheckBox* box, bool ParGen::*member) { p.*member = box->isChecked(); },
-        [&p](const OctetEdits& edits, Octets ParGen::*member) {
-            for (size_t i = 0; i < edits.size(); ++i) (p.*member)[i] = U(edits[i]->text());
-        },
-    });
+    for (const FieldControls& c : controls_) {
+        const ParGenMember& member = c.field->member;
+        if (const auto* text = std::get_if<std::string ParGen::*>(&member))
+            p.**text = U(c.line ? c.line->text() : c.longText->value());
+        else if (const auto* flag = std::get_if<bool ParGen::*>(&member))
+            p.**flag = c.box->isChecked();
+        else if (const auto* octets = std::get_if<Octets ParGen::*>(&member))
+            for (size_t i = 0; i < c.octets.size(); ++i) (p.**octets)[i] = U(c.octets[i]->text());
+    }
     return p;
 }
 
 void TFParGen::ParGen_To_Fields(const ParGen& p) {
-    For_Each_Field(*this, Overloaded{
-        [&p](QLineEdit* edit, std::string ParGen::*member) { edit->setText(Q(p.*member)); },
-        [&p](LongTextEdit* edit, std::string ParGen::*member) { edit->setValue(Q(p.*member)); },
-        [&p](QCheckBox* box, bool ParGen::*member) { box->setChecked(p.*member); },
-        [&p](const OctetEdits& edits, Octets ParGen::*member) {
-            for (size_t i = 0; i < edits.size(); ++i) edits[i]->setText(Q((p.*member)[i]));
-        },
-    });
+    for (const FieldControls& c : controls_) {
+        const ParGenMember& member = c.field->member;
+        if (const auto* text = std::get_if<std::string ParGen::*>(&member)) {
+            if (c.line) c.line->setText(Q(p.**text));
+            if (c.longText) c.longText->setValue(Q(p.**text));
+        } else if (const auto* flag = std::get_if<bool ParGen::*>(&member)) {
+            c.box->setChecked(p.**flag);
+        } else if (const auto* octets = std::get_if<Octets ParGen::*>(&member)) {
+            for (size_t i = 0; i < c.octets.size(); ++i) c.octets[i]->setText(Q((p.**octets)[i]));
+        }
+    }
 }
 
 }  // namespace cs

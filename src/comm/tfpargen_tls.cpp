@@ -9,6 +9,7 @@
 
 #include "comm/long_text_edit.h"
 #include "comm/panel_grid.h"
+#include "comm/par_gen_fields.h"
 #include "comm/tfpargen.h"
 #include "comm/tls_material_ui.h"
 #include "foundation/atomic_file.h"
@@ -53,27 +54,32 @@ QLabel* Add_Info(QWidget* body, int row, const QString& name) {
 
 TlsServerRows::TlsServerRows(TFParGen& window, SharedState& state, QWidget* body)
     : QObject(&window), window_(window), state_(state) {
-    Btn_Load_Key = Add_Button(body, kKeyInfoRow, kLabelX, kLoadButtonWidth, QStringLiteral("Btn_Load_Key"));
-    L_Key_Info = Add_Info(body, kKeyInfoRow, QStringLiteral("L_Key_Info"));
-    Btn_New_Key = Add_Button(body, kNewKeyRow, kFieldX, kFieldWidth, QStringLiteral("Btn_New_Key"));
+    Btn_Load_Key = Add_Button(body, tls_panel_row::kKeyInfo, kLabelX, kLoadButtonWidth, QStringLiteral("Btn_Load_Key"));
+    L_Key_Info = Add_Info(body, tls_panel_row::kKeyInfo, QStringLiteral("L_Key_Info"));
+    Btn_New_Key = Add_Button(body, tls_panel_row::kNewKey, kFieldX, kFieldWidth, QStringLiteral("Btn_New_Key"));
     Btn_Load_Server_Cert =
-        Add_Button(body, kServerCertInfoRow, kLabelX, kLoadButtonWidth, QStringLiteral("Btn_Load_Server_Cert"));
-    L_Server_Cert_Info = Add_Info(body, kServerCertInfoRow, QStringLiteral("L_Server_Cert_Info"));
+        Add_Button(body, tls_panel_row::kServerCertInfo, kLabelX, kLoadButtonWidth, QStringLiteral("Btn_Load_Server_Cert"));
+    L_Server_Cert_Info = Add_Info(body, tls_panel_row::kServerCertInfo, QStringLiteral("L_Server_Cert_Info"));
     Btn_Load_Root_Cert =
-        Add_Button(body, kRootCertInfoRow, kLabelX, kLoadButtonWidth, QStringLiteral("Btn_Load_Root_Cert"));
-    L_Root_Cert_Info = Add_Info(body, kRootCertInfoRow, QStringLiteral("L_Root_Cert_Info"));
+        Add_Button(body, tls_panel_row::kRootCertInfo, kLabelX, kLoadButtonWidth, QStringLiteral("Btn_Load_Root_Cert"));
+    L_Root_Cert_Info = Add_Info(body, tls_panel_row::kRootCertInfo, QStringLiteral("L_Root_Cert_Info"));
 
-    const std::pair<QPushButton*, LongTextEdit*> loads[] = {{Btn_Load_Key, window_.E_TLS_Server_Key},
-                                                            {Btn_Load_Server_Cert, window_.E_TLS_Server_Server_Cert},
-                                                            {Btn_Load_Root_Cert, window_.E_TLS_Server_Root_Cert}};
+    const std::pair<QPushButton*, LongTextEdit*> loads[] = {{Btn_Load_Key, Key()},
+                                                            {Btn_Load_Server_Cert, Server_Certificate()},
+                                                            {Btn_Load_Root_Cert, Root_Certificate()}};
     for (const auto& [button, field] : loads) {
         connect(button, &QPushButton::clicked, this, [this, field = field] { Load_Into(field); });
         connect(field, &QPlainTextEdit::textChanged, this, &TlsServerRows::Refresh);
         field->viewport()->installEventFilter(this);
     }
-    connect(window_.E_TLS_Server_Key_Pass, &QLineEdit::textChanged, this, &TlsServerRows::Refresh);
+    connect(Key_Password(), &QLineEdit::textChanged, this, &TlsServerRows::Refresh);
     connect(Btn_New_Key, &QPushButton::clicked, this, &TlsServerRows::Create_Key_And_Request);
 }
+
+LongTextEdit* TlsServerRows::Key() const { return window_.Long_Text(&ParGen::TLS_Server_Key); }
+QLineEdit* TlsServerRows::Key_Password() const { return window_.Line_Edit(&ParGen::TLS_Server_Key_Password); }
+LongTextEdit* TlsServerRows::Server_Certificate() const { return window_.Long_Text(&ParGen::TLS_Server_Server_Certificate); }
+LongTextEdit* TlsServerRows::Root_Certificate() const { return window_.Long_Text(&ParGen::TLS_Server_Root_Certificate); }
 
 void TlsServerRows::Set_Lang() {
     for (QPushButton* button : {Btn_Load_Key, Btn_Load_Server_Cert, Btn_Load_Root_Cert}) {
@@ -100,10 +106,10 @@ void TlsServerRows::Set_Shown(bool shown) {
 }
 
 void TlsServerRows::Refresh() {
-    const tls::ServerReport report = tls::Inspect_Server({U(window_.E_TLS_Server_Key->value()),
-                                                          U(window_.E_TLS_Server_Key_Pass->text()),
-                                                          U(window_.E_TLS_Server_Server_Cert->value()),
-                                                          U(window_.E_TLS_Server_Root_Cert->value())},
+    const tls::ServerReport report = tls::Inspect_Server({U(Key()->value()),
+                                                          U(Key_Password()->text()),
+                                                          U(Server_Certificate()->value()),
+                                                          U(Root_Certificate()->value())},
                                                          std::time(nullptr));
     const QString keySummary = report.key.key ? Q(tls::Key_Summary(*report.key.key, state_.Text_Table)) : QString();
     Show_Summary(L_Key_Info, keySummary, keySummary, report.key.findings, state_);
@@ -127,19 +133,19 @@ void TlsServerRows::Load_File_Into(LongTextEdit* field, const QString& file) {
     }
     // A PKCS#12 file is the whole server identity: key, its password, certificate and, when there, root.
     const tls::Pkcs12Content& content = *loaded->pkcs12;
-    window_.E_TLS_Server_Key->setValue(Q(content.key));
-    window_.E_TLS_Server_Key_Pass->setText(loaded->pkcs12Password);
-    window_.E_TLS_Server_Server_Cert->setValue(Q(content.certificate));
-    if (!content.root.empty()) window_.E_TLS_Server_Root_Cert->setValue(Q(content.root));
+    Key()->setValue(Q(content.key));
+    Key_Password()->setText(loaded->pkcs12Password);
+    Server_Certificate()->setValue(Q(content.certificate));
+    if (!content.root.empty()) Root_Certificate()->setValue(Q(content.root));
 }
 
 void TlsServerRows::Create_Key_And_Request() {
-    const std::string password = U(window_.E_TLS_Server_Key_Pass->text());
+    const std::string password = U(Key_Password()->text());
     if (password.empty()) {
         Dialogs::Show_Error(&window_, Text(state_, kPasswordFirst));
         return;
     }
-    if (!window_.E_TLS_Server_Key->value().trimmed().isEmpty() &&
+    if (!Key()->value().trimmed().isEmpty() &&
         !Dialogs::Ask(&window_, Text(state_, kReplaceKeyQuestion), Dialogs::Answer::No))
         return;
     const std::optional<TlsPrompts::NewKey> choice = TlsPrompts::Current().newKey(&window_, state_);
@@ -158,7 +164,7 @@ void TlsServerRows::Create_Key_And_Request() {
         Dialogs::Show_Error(&window_, QString::fromUtf8(error.what()));
         return;
     }
-    window_.E_TLS_Server_Key->setValue(Q(made->key));
+    Key()->setValue(Q(made->key));
 }
 
 bool TlsServerRows::eventFilter(QObject* watched, QEvent* event) {
@@ -169,7 +175,7 @@ bool TlsServerRows::eventFilter(QObject* watched, QEvent* event) {
     if (file.isEmpty()) return false;  // text is dropped as the editor does it
     drop->acceptProposedAction();
     if (type == QEvent::Drop)
-        for (LongTextEdit* field : {window_.E_TLS_Server_Key, window_.E_TLS_Server_Server_Cert, window_.E_TLS_Server_Root_Cert})
+        for (LongTextEdit* field : {Key(), Server_Certificate(), Root_Certificate()})
             if (field->viewport() == watched) Load_File_Into(field, file);
     return true;
 }

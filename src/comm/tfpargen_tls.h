@@ -20,17 +20,6 @@ class TFParGen;
 class TlsServerRows : public QObject {
     Q_OBJECT
 public:
-    // Rows of the TLS panel's grid this piece takes.
-    static constexpr int kKeyRow = 1;
-    static constexpr int kKeyInfoRow = 2;
-    static constexpr int kKeyPasswordRow = 3;
-    static constexpr int kNewKeyRow = 4;
-    static constexpr int kServerCertRow = 5;
-    static constexpr int kServerCertInfoRow = 6;
-    static constexpr int kRootCertRow = 7;
-    static constexpr int kRootCertInfoRow = 8;
-    static constexpr int kKnownCertRow = 9;
-
     TlsServerRows(TFParGen& window, SharedState& state, QWidget* body);
 
     void Set_Lang();
@@ -55,6 +44,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The fields of the window this piece helps with.
+    LongTextEdit* Key() const;
+    QLineEdit* Key_Password() const;
+    LongTextEdit* Server_Certificate() const;
+    LongTextEdit* Root_Certificate() const;
+
     TFParGen& window_;
     SharedState& state_;
 };

@@ -1,8 +1,11 @@
 #include "comm/par_gen.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <set>
 
+#include "comm/par_gen_fields.h"
 #include "foundation/atomic_file.h"
 #include "foundation/user_error.h"
 #include "support/temp_dir.h"
@@ -135,6 +138,30 @@ TEST(ParGen, SavedDocumentLayout) {
     EXPECT_EQ(names, kElementOrder);
     EXPECT_EQ(doc.first_child().next_sibling().type(), pugi::node_comment);
     EXPECT_FALSE(doc.first_child().next_sibling().next_sibling());
+}
+
+// A row copied and half edited would give two controls or two elements one name, or two rows one member.
+TEST(ParGen, FieldTableNamesEachControlElementAndMemberOnce) {
+    std::set<std::string> controls;
+    std::set<std::string> elements;
+    std::vector<ParGenMember> members;
+    for (const ParGenField& field : ParGen_Fields()) {
+        SCOPED_TRACE(field.object);
+        for (const std::string& name : Element_Names(field.object, field.editor))
+            EXPECT_TRUE(controls.insert(name).second) << name;
+        if (field.label) {
+            EXPECT_TRUE(controls.insert(field.label).second) << field.label;
+        }
+        for (const char* names : {field.element, field.older})
+            for (const std::string& name : Element_Names(names, field.editor))
+                EXPECT_TRUE(elements.insert(name).second) << name;
+        EXPECT_EQ(field.Stored(), !std::holds_alternative<std::monostate>(field.member));
+        if (field.Stored()) {
+            EXPECT_EQ(std::count(members.begin(), members.end(), field.member), 0);
+            members.push_back(field.member);
+        }
+    }
+    EXPECT_EQ(members.size(), 27u) << "51 values: eight addresses of four and 19 single values";
 }
 
 TEST(ParGen, OlderNamesAreReadAndSavedUnderTheCurrentNames) {

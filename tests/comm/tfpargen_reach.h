@@ -1,12 +1,15 @@
 #pragma once
-// Every field of the communication window can be scrolled into its viewport and is then seen whole; the
-// panels are as wide as the viewport.
+// The controls of the communication window found by their object names, as a person finds them by
+// their place; and the check that every field can be scrolled into view.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "comm/category_panel.h"
 #include "comm/long_text_edit.h"
@@ -14,9 +17,31 @@
 
 namespace cs::test {
 
+// The control of this name; a name the window lacks fails the test.
+template <class Control>
+Control* Named(const QWidget& window, const QString& name) {
+    Control* control = window.findChild<Control*>(name);
+    if (!control) throw std::logic_error("the window has no control " + name.toStdString());
+    return control;
+}
+inline QLineEdit* Edit_Of(const QWidget& w, const char* name) { return Named<QLineEdit>(w, name); }
+inline LongTextEdit* Long_Text_Of(const QWidget& w, const char* name) { return Named<LongTextEdit>(w, name); }
+inline QCheckBox* Box_Of(const QWidget& w, const char* name) { return Named<QCheckBox>(w, name); }
+inline QLabel* Label_Of(const QWidget& w, const char* name) { return Named<QLabel>(w, name); }
+inline CategoryPanel* Panel_Of(const QWidget& w, const char* name) { return Named<CategoryPanel>(w, name); }
+inline QPushButton* Button_Of(const QWidget& w, const char* name) { return Named<QPushButton>(w, name); }
+inline QScrollArea* Group_Of(const QWidget& w) { return Named<QScrollArea>(w, QStringLiteral("CPG")); }
+// The four fields of an address, named prefix1 to prefix4.
+inline OctetEdits Octets_Of(const QWidget& w, const char* prefix) {
+    OctetEdits octets{};
+    for (size_t i = 0; i < octets.size(); ++i)
+        octets[i] = Named<QLineEdit>(w, QString::fromLatin1(prefix) + QString::number(i + 1));
+    return octets;
+}
+
 inline void Expect_Every_Field_Reachable(TFParGen& window, const std::string& when) {
-    QWidget* viewport = window.CPG->viewport();
-    QWidget* stack = window.CPG->widget();
+    QWidget* viewport = Group_Of(window)->viewport();
+    QWidget* stack = Group_Of(window)->widget();
     for (CategoryPanel* panel : stack->findChildren<CategoryPanel*>(Qt::FindDirectChildrenOnly))
         EXPECT_EQ(panel->width(), viewport->width()) << when << ": " << panel->objectName().toStdString();
     QList<QWidget*> fields;
@@ -28,7 +53,7 @@ inline void Expect_Every_Field_Reachable(TFParGen& window, const std::string& wh
         if (!field->isVisibleTo(&window)) continue;
         // The whole field, not only its text cursor (which is what ensureWidgetVisible shows of a line edit).
         const QRect inStack(field->mapTo(stack, QPoint(0, 0)), field->size());
-        window.CPG->ensureVisible(inStack.center().x(), inStack.center().y(), inStack.width() / 2 + 1,
+        Group_Of(window)->ensureVisible(inStack.center().x(), inStack.center().y(), inStack.width() / 2 + 1,
                                   inStack.height() / 2 + 1);
         QApplication::processEvents();
         const QRect shown(field->mapTo(viewport, QPoint(0, 0)), field->size());
@@ -36,12 +61,12 @@ inline void Expect_Every_Field_Reachable(TFParGen& window, const std::string& wh
         EXPECT_TRUE(viewport->rect().contains(shown))
             << when << ": " << field->objectName().toStdString() << " at " << shown.x() << "," << shown.y() << " "
             << shown.width() << "x" << shown.height() << " in a viewport of " << viewport->width() << "x"
-            << viewport->height() << " (scrolled " << window.CPG->verticalScrollBar()->value() << " of "
-            << window.CPG->verticalScrollBar()->maximum() << ", panels " << stack->height() << " high)";
+            << viewport->height() << " (scrolled " << Group_Of(window)->verticalScrollBar()->value() << " of "
+            << Group_Of(window)->verticalScrollBar()->maximum() << ", panels " << stack->height() << " high)";
         ++seen;
     }
     EXPECT_GT(seen, 20) << when;
-    window.CPG->verticalScrollBar()->setValue(0);
+    Group_Of(window)->verticalScrollBar()->setValue(0);
 }
 
 }  // namespace cs::test

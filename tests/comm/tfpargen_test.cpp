@@ -1,14 +1,17 @@
 #include "comm/tfpargen.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QClipboard>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +33,8 @@
 
 namespace cs {
 namespace {
+
+using namespace test;
 
 class TFParGenWindow : public ::testing::Test {
 protected:
@@ -84,20 +89,20 @@ protected:
 
 TEST_F(TFParGenWindow, NewProjectShowsTheDefaultsAndOkIsRefusedForThePollTime) {
     window->FormShow();
-    EXPECT_EQ(Octets_Text(window->E_IEC61850_Server_IP), "192.168.0.10");
-    EXPECT_EQ(Octets_Text(window->E_IEC61850_Server_SM), "255.255.255.0");
-    EXPECT_EQ(Octets_Text(window->E_IEC61850_Server_GAT), "192.168.0.1");
-    EXPECT_FALSE(window->CB_IEC61850_Server_En_GAT->isChecked());
-    EXPECT_EQ(window->E_IEC61850_Server_Port->text(), "102");
-    EXPECT_EQ(window->E_IEC61850_Name_of_Server->text(), "Gateway");
-    EXPECT_FALSE(window->CB_EthConn_Enable_DNS->isChecked());
-    EXPECT_EQ(Octets_Text(window->E_EthConn_Pri_DNS_IP), "8.8.8.8");
-    EXPECT_EQ(Octets_Text(window->E_EthConn_Sec_DNS_IP), "8.8.8.8");
-    EXPECT_FALSE(window->CB_TLS_Server_Enable->isChecked());
-    EXPECT_EQ(Octets_Text(window->E_EtherNetIP_IP), "192.168.0.5");
-    EXPECT_EQ(window->E_EtherNetIP_NByte_In->text(), "496");
-    EXPECT_EQ(window->E_EtherNetIP_NByte_Out->text(), "496");
-    EXPECT_EQ(window->E_NTP_Poll_Time->text(), "");
+    EXPECT_EQ(Octets_Text(Octets_Of(*window, "E_IEC61850_Server_IP")), "192.168.0.10");
+    EXPECT_EQ(Octets_Text(Octets_Of(*window, "E_IEC61850_Server_SM")), "255.255.255.0");
+    EXPECT_EQ(Octets_Text(Octets_Of(*window, "E_IEC61850_Server_GAT")), "192.168.0.1");
+    EXPECT_FALSE(Box_Of(*window, "CB_IEC61850_Server_En_GAT")->isChecked());
+    EXPECT_EQ(Edit_Of(*window, "E_IEC61850_Server_Port")->text(), "102");
+    EXPECT_EQ(Edit_Of(*window, "E_IEC61850_Name_of_Server")->text(), "Gateway");
+    EXPECT_FALSE(Box_Of(*window, "CB_EthConn_Enable_DNS")->isChecked());
+    EXPECT_EQ(Octets_Text(Octets_Of(*window, "E_EthConn_Pri_DNS_IP")), "8.8.8.8");
+    EXPECT_EQ(Octets_Text(Octets_Of(*window, "E_EthConn_Sec_DNS_IP")), "8.8.8.8");
+    EXPECT_FALSE(Box_Of(*window, "CB_TLS_Server_Enable")->isChecked());
+    EXPECT_EQ(Octets_Text(Octets_Of(*window, "E_EtherNetIP_IP")), "192.168.0.5");
+    EXPECT_EQ(Edit_Of(*window, "E_EtherNetIP_NByte_In")->text(), "496");
+    EXPECT_EQ(Edit_Of(*window, "E_EtherNetIP_NByte_Out")->text(), "496");
+    EXPECT_EQ(Edit_Of(*window, "E_NTP_Poll_Time")->text(), "");
     EXPECT_FALSE(window->Is_Change);
 
     window->Btn_OKClick();
@@ -113,21 +118,21 @@ TEST_F(TFParGenWindow, ValuesTypedInEveryFieldAreSavedAndShownBackExactly) {
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (edit->isEnabled()) edit->setText(QStringLiteral("0%1").arg(i++));  // leading zeros stay
     }
-    for (QLineEdit* edit : {window->E_IEC61850_Server_Password, window->E_EthConn_Device_Name,
-                            window->E_TLS_Server_Key_Pass, window->E_NTP_Server_URL})
+    for (QLineEdit* edit : {Edit_Of(*window, "E_IEC61850_Server_Password"), Edit_Of(*window, "E_EthConn_Device_Name"),
+                            Edit_Of(*window, "E_TLS_Server_Key_Pass"), Edit_Of(*window, "E_NTP_Server_URL")})
         edit->setText(QStringLiteral(" ünïcødé %1 ").arg(i++));
-    window->E_EthConn_Pri_DNS_IP[0]->setText(QStringLiteral("  "));
-    window->E_IEC61850_Name_of_Server->setText(QStringLiteral("Näme"));
-    window->E_IEC61850_Server_Port->setText(QStringLiteral("0102"));
-    window->E_EtherNetIP_NByte_Out->setText(QStringLiteral("496"));
-    window->E_TLS_Server_Key->insertPlainText(crlfKey);  // pasted with line breaks
-    window->E_TLS_Server_Server_Cert->setPlainText(QStringLiteral("cert\nline two\u00a0end"));
-    window->E_TLS_Server_Root_Cert->setPlainText(QStringLiteral("root"));
+    Octets_Of(*window, "E_EthConn_Pri_DNS_IP")[0]->setText(QStringLiteral("  "));
+    Edit_Of(*window, "E_IEC61850_Name_of_Server")->setText(QStringLiteral("Näme"));
+    Edit_Of(*window, "E_IEC61850_Server_Port")->setText(QStringLiteral("0102"));
+    Edit_Of(*window, "E_EtherNetIP_NByte_Out")->setText(QStringLiteral("496"));
+    Long_Text_Of(*window, "E_TLS_Server_Key")->insertPlainText(crlfKey);  // pasted with line breaks
+    Long_Text_Of(*window, "E_TLS_Server_Server_Cert")->setPlainText(QStringLiteral("cert\nline two\u00a0end"));
+    Long_Text_Of(*window, "E_TLS_Server_Root_Cert")->setPlainText(QStringLiteral("root"));
     for (QCheckBox* box : window->findChildren<QCheckBox*>())
         if (box->isEnabled()) box->setChecked(true);
-    window->CB_EthConn_Enable_DNS->setChecked(false);  // so that the blank DNS octet may be saved
-    window->CB_IEC61850_Server_En_GAT->setChecked(false);
-    window->CB_EtherNetIP_GAT->setChecked(false);
+    Box_Of(*window, "CB_EthConn_Enable_DNS")->setChecked(false);  // so that the blank DNS octet may be saved
+    Box_Of(*window, "CB_IEC61850_Server_En_GAT")->setChecked(false);
+    Box_Of(*window, "CB_EtherNetIP_GAT")->setChecked(false);
     const ParGen typed = window->Fields_To_ParGen();
     EXPECT_EQ(typed.TLS_Server_Key, "-----BEGIN PRIVATE KEY-----\nMIIEvQ\n-----END PRIVATE KEY-----");
     EXPECT_EQ(typed.TLS_Server_Server_Certificate, "cert\nline two\u00a0end");
@@ -140,8 +145,8 @@ TEST_F(TFParGenWindow, ValuesTypedInEveryFieldAreSavedAndShownBackExactly) {
     TFParGen reopened(state);
     reopened.FormShow();
     EXPECT_EQ(reopened.Fields_To_ParGen(), typed);
-    EXPECT_EQ(reopened.E_IEC61850_Server_Port->text(), "0102");
-    EXPECT_EQ(reopened.E_TLS_Server_Key->toPlainText().split('\n').size(), 3);
+    EXPECT_EQ(Edit_Of(reopened, "E_IEC61850_Server_Port")->text(), "0102");
+    EXPECT_EQ(Long_Text_Of(reopened, "E_TLS_Server_Key")->toPlainText().split('\n').size(), 3);
 }
 
 TEST(LongTextEditPaste, ShowsTheFirstLineOfWhatWasPastedNotTheEmptyLineAfterIt) {
@@ -176,10 +181,10 @@ TEST_F(TFParGenWindow, LoadedTextsAreSavedBackByteForByte) {
 TEST_F(TFParGenWindow, OlderFileIsSavedWithTheCurrentNamesOnly) {
     std::filesystem::copy_file(std::filesystem::path(CS_TEST_DATA) / "older_version.xml", state.Files.ParGen);
     window->FormShow();
-    EXPECT_EQ(Octets_Text(window->E_IEC61850_Server_IP), "10.1.2.3");
-    EXPECT_EQ(Octets_Text(window->E_EthConn_Pri_DNS_IP), "1.1.1.1");
-    EXPECT_TRUE(window->CB_EthConn_Enable_DNS->isChecked());
-    window->E_NTP_Poll_Time->setText(QStringLiteral("60"));
+    EXPECT_EQ(Octets_Text(Octets_Of(*window, "E_IEC61850_Server_IP")), "10.1.2.3");
+    EXPECT_EQ(Octets_Text(Octets_Of(*window, "E_EthConn_Pri_DNS_IP")), "1.1.1.1");
+    EXPECT_TRUE(Box_Of(*window, "CB_EthConn_Enable_DNS")->isChecked());
+    Edit_Of(*window, "E_NTP_Poll_Time")->setText(QStringLiteral("60"));
     window->Btn_OKClick();
     ASSERT_EQ(accepted, 1);
     const std::string xml = test::Read_File(state.Files.ParGen);
@@ -194,16 +199,16 @@ TEST_F(TFParGenWindow, RefusedOkKeepsTheEditsAndTheFile) {
     Save_File(saved);
     const std::string before = test::Read_File(state.Files.ParGen);
     window->FormShow();
-    window->E_IEC61850_Server_Port->setText(QStringLiteral("10000"));
+    Edit_Of(*window, "E_IEC61850_Server_Port")->setText(QStringLiteral("10000"));
     window->Btn_OKClick();
     EXPECT_EQ(U(Dialogs::lastText()), Text_Of(437));
     EXPECT_EQ(accepted, 0);
     EXPECT_TRUE(window->Is_Change);
-    EXPECT_EQ(window->E_IEC61850_Server_Port->text(), "10000");
+    EXPECT_EQ(Edit_Of(*window, "E_IEC61850_Server_Port")->text(), "10000");
     EXPECT_EQ(test::Read_File(state.Files.ParGen), before);
 
-    window->E_EtherNetIP_NByte_Out->setText(QStringLiteral("497"));
-    window->E_IEC61850_Server_Port->setText(QStringLiteral("102"));
+    Edit_Of(*window, "E_EtherNetIP_NByte_Out")->setText(QStringLiteral("497"));
+    Edit_Of(*window, "E_IEC61850_Server_Port")->setText(QStringLiteral("102"));
     window->Btn_OKClick();
     EXPECT_EQ(U(Dialogs::lastText()), "Error EtherNet/IP!! Number Byte Output must be between 0 and 496");
 }
@@ -215,7 +220,7 @@ TEST_F(TFParGenWindow, OkRefusesACharacterTheDeviceCannotStore) {
     Save_File(saved);
     const std::string before = test::Read_File(state.Files.ParGen);
     window->FormShow();
-    window->E_IEC61850_Server_Password->setText(QString::fromUtf8("pass\u0100word"));
+    Edit_Of(*window, "E_IEC61850_Server_Password")->setText(QString::fromUtf8("pass\u0100word"));
     window->Btn_OKClick();
     EXPECT_EQ(U(Dialogs::lastText()),
               "The device cannot store the character U+0100 of the field IEC61850_Server_Password");
@@ -225,14 +230,14 @@ TEST_F(TFParGenWindow, OkRefusesACharacterTheDeviceCannotStore) {
 
 TEST_F(TFParGenWindow, FailedWriteIsReportedAndTheWindowKeepsItsEdits) {
     window->FormShow();
-    window->E_NTP_Poll_Time->setText(QStringLiteral("60"));
-    window->E_NTP_Server_URL->setText(QStringLiteral("ntp.example"));
+    Edit_Of(*window, "E_NTP_Poll_Time")->setText(QStringLiteral("60"));
+    Edit_Of(*window, "E_NTP_Server_URL")->setText(QStringLiteral("ntp.example"));
     state.Files.ParGen = dir / "gone" / "ParGen.xml";
     window->Btn_OKClick();
     EXPECT_EQ(accepted, 0);
     EXPECT_TRUE(Dialogs::lastText().contains(QStringLiteral("No such file or directory"))) << U(Dialogs::lastText());
     EXPECT_TRUE(Dialogs::lastText().contains(Q(state.Files.ParGen))) << U(Dialogs::lastText());
-    EXPECT_EQ(window->E_NTP_Server_URL->text(), "ntp.example");
+    EXPECT_EQ(Edit_Of(*window, "E_NTP_Server_URL")->text(), "ntp.example");
 
     // A full disk: the previous file stays as it was.
     state.Set_Files();
@@ -252,10 +257,10 @@ TEST_F(TFParGenWindow, FailedWriteIsReportedAndTheWindowKeepsItsEdits) {
 
 TEST_F(TFParGenWindow, IllFormedFileLoadsNothingAndReachesTheErrorReport) {
     window->FormShow();
-    window->E_NTP_Server_URL->setText(QStringLiteral("kept"));
+    Edit_Of(*window, "E_NTP_Server_URL")->setText(QStringLiteral("kept"));
     test::Write_File(state.Files.ParGen, "<Par_Gen><NTP_Server_URL>new</Par_Gen>");
     EXPECT_THROW(window->FormShow(), UserError);
-    EXPECT_EQ(window->E_NTP_Server_URL->text(), "kept");
+    EXPECT_EQ(Edit_Of(*window, "E_NTP_Server_URL")->text(), "kept");
 }
 
 TEST_F(TFParGenWindow, UnreadableFileIsReportedAndTheWindowIsNotOpened) {
@@ -270,7 +275,7 @@ TEST_F(TFParGenWindow, UnreadableFileIsReportedAndTheWindowIsNotOpened) {
     Save_File(New_ParGen());
     Dialogs::clear();
     QTimer::singleShot(0, window.get(), [this] {
-        window->E_NTP_Poll_Time->setText(QStringLiteral("60"));
+        Edit_Of(*window, "E_NTP_Poll_Time")->setText(QStringLiteral("60"));
         window->Btn_OKClick();
     });
     EXPECT_EQ(window->exec(), QDialog::Accepted);
@@ -297,12 +302,12 @@ TEST_F(TFParGenWindow, CancelAsksOnlyAfterAChange) {
     };
     const Case cases[] = {
         {"nothing", [](TFParGen&) {}, false},
-        {"IEC 61850 gateway box", [](TFParGen& w) { w.CB_IEC61850_Server_En_GAT->click(); }, false},
-        {"EtherNet/IP gateway box", [](TFParGen& w) { w.CB_EtherNetIP_GAT->click(); }, true},
-        {"DNS box", [](TFParGen& w) { w.CB_EthConn_Enable_DNS->click(); }, true},
-        {"TLS box", [](TFParGen& w) { w.CB_TLS_Server_Enable->click(); }, true},
-        {"a text field", [](TFParGen& w) { w.E_NTP_Server_URL->setText(QStringLiteral("x")); }, true},
-        {"a key field", [](TFParGen& w) { w.E_TLS_Server_Key->setPlainText(QStringLiteral("x")); }, true},
+        {"IEC 61850 gateway box", [](TFParGen& w) { Box_Of(w, "CB_IEC61850_Server_En_GAT")->click(); }, false},
+        {"EtherNet/IP gateway box", [](TFParGen& w) { Box_Of(w, "CB_EtherNetIP_GAT")->click(); }, true},
+        {"DNS box", [](TFParGen& w) { Box_Of(w, "CB_EthConn_Enable_DNS")->click(); }, true},
+        {"TLS box", [](TFParGen& w) { Box_Of(w, "CB_TLS_Server_Enable")->click(); }, true},
+        {"a text field", [](TFParGen& w) { Edit_Of(w, "E_NTP_Server_URL")->setText(QStringLiteral("x")); }, true},
+        {"a key field", [](TFParGen& w) { Long_Text_Of(w, "E_TLS_Server_Key")->setPlainText(QStringLiteral("x")); }, true},
     };
     ParGen saved = New_ParGen();  // flags on, so that loading itself toggles boxes
     saved.Eth_Conn_DHCP_Cable = saved.TLS_Server_Enable = saved.EtherNetIP_EN_GAT = true;
@@ -336,12 +341,12 @@ TEST_F(TFParGenWindow, CloseBoxAsksAsCancelDoes) {
     EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
 
     Show();
-    window->E_NTP_Server_URL->setText(QStringLiteral("x"));
+    Edit_Of(*window, "E_NTP_Server_URL")->setText(QStringLiteral("x"));
     Dialogs::setNextAnswer(Dialogs::Answer::No);
     window->close();
     EXPECT_EQ(Dialogs::shownTexts(), QStringList{Text(state, 441)});
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->E_NTP_Server_URL->text(), "x");
+    EXPECT_EQ(Edit_Of(*window, "E_NTP_Server_URL")->text(), "x");
     Dialogs::setNextAnswer(Dialogs::Answer::Yes);
     window->close();
     EXPECT_FALSE(window->isVisible());
@@ -352,32 +357,32 @@ TEST_F(TFParGenWindow, CloseBoxAsksAsCancelDoes) {
 TEST_F(TFParGenWindow, FailedCheckBringsItsFieldIntoViewWithTheFocus) {
     Show();
     // The panels take the scroll area's whole width once it is shown, so the fields are not cut off.
-    EXPECT_EQ(window->CP_NTP->width(), window->CPG->viewport()->width());
+    EXPECT_EQ(Panel_Of(*window, "CP_NTP")->width(), Group_Of(*window)->viewport()->width());
     window->resize(window->width(), 400);  // the poll time lies far below the fold
     QApplication::processEvents();
     window->Btn_OKClick();
     EXPECT_EQ(U(Dialogs::lastText()), Text_Of(1921));
-    EXPECT_EQ(QApplication::focusWidget(), window->E_NTP_Poll_Time);
-    const QRect field(window->E_NTP_Poll_Time->mapTo(window->CPG->viewport(), QPoint(0, 0)),
-                      window->E_NTP_Poll_Time->size());
-    EXPECT_TRUE(window->CPG->viewport()->rect().contains(field)) << "field at y " << field.y();
+    EXPECT_EQ(QApplication::focusWidget(), Edit_Of(*window, "E_NTP_Poll_Time"));
+    const QRect field(Edit_Of(*window, "E_NTP_Poll_Time")->mapTo(Group_Of(*window)->viewport(), QPoint(0, 0)),
+                      Edit_Of(*window, "E_NTP_Poll_Time")->size());
+    EXPECT_TRUE(Group_Of(*window)->viewport()->rect().contains(field)) << "field at y " << field.y();
 
     // In a folded panel, the panel opens first.
-    window->E_NTP_Poll_Time->setText(QStringLiteral("60"));
-    window->E_IEC61850_Server_Port->setText(QStringLiteral("10000"));
-    window->CP_IEC61850_Server->setCollapsed(true);
+    Edit_Of(*window, "E_NTP_Poll_Time")->setText(QStringLiteral("60"));
+    Edit_Of(*window, "E_IEC61850_Server_Port")->setText(QStringLiteral("10000"));
+    Panel_Of(*window, "CP_IEC61850_Server")->setCollapsed(true);
     window->Btn_OKClick();
     EXPECT_EQ(U(Dialogs::lastText()), Text_Of(437));
-    EXPECT_FALSE(window->CP_IEC61850_Server->isCollapsed());
-    EXPECT_EQ(QApplication::focusWidget(), window->E_IEC61850_Server_Port);
-    EXPECT_TRUE(window->E_IEC61850_Server_Port->isVisible());
+    EXPECT_FALSE(Panel_Of(*window, "CP_IEC61850_Server")->isCollapsed());
+    EXPECT_EQ(QApplication::focusWidget(), Edit_Of(*window, "E_IEC61850_Server_Port"));
+    EXPECT_TRUE(Edit_Of(*window, "E_IEC61850_Server_Port")->isVisible());
 }
 
 TEST_F(TFParGenWindow, EscapeIsCancelWithItsQuestion) {
     Show();
-    window->E_NTP_Server_URL->setText(QStringLiteral("x"));
+    Edit_Of(*window, "E_NTP_Server_URL")->setText(QStringLiteral("x"));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(window->E_NTP_Server_URL, &escape);
+    QApplication::sendEvent(Edit_Of(*window, "E_NTP_Server_URL"), &escape);
     EXPECT_EQ(Dialogs::shownTexts(), QStringList{Text(state, 441)});
     EXPECT_EQ(rejected, 0);
     EXPECT_TRUE(window->isVisible());
@@ -389,10 +394,10 @@ TEST_F(TFParGenWindow, WindowPanelsAndGrid) {
     window->FormShow();
     EXPECT_EQ(window->size(), QSize(460, 700));
     EXPECT_EQ(window->palette().color(QPalette::Window), kWindowBackground);
-    EXPECT_EQ(window->L_SW_Code->text(), "CS40518");
+    EXPECT_EQ(Label_Of(*window, "L_SW_Code")->text(), "CS40518");
 
-    const CategoryPanel* panels[] = {window->CP_Ethernet_Connection, window->CP_IEC61850_Server, window->CP_TLS_Server,
-                                     window->CP_EtherNetIP, window->CP_NTP};
+    const CategoryPanel* panels[] = {Panel_Of(*window, "CP_Ethernet_Connection"), Panel_Of(*window, "CP_IEC61850_Server"), Panel_Of(*window, "CP_TLS_Server"),
+                                     Panel_Of(*window, "CP_EtherNetIP"), Panel_Of(*window, "CP_NTP")};
     const char* captions[] = {"1. Ethernet Connection", "2. IEC61850 Server", "3. TLS Server", "4. EtherNet/IP",
                               "5. NTP (Network Time Protocol)"};
     int top = 0;
@@ -404,67 +409,68 @@ TEST_F(TFParGenWindow, WindowPanelsAndGrid) {
     }
     // Height: lowest visible control + 12 + header.
     const auto bottomOf = [](const QWidget* w) { return w->geometry().bottom() + 1; };
-    EXPECT_EQ(window->CP_Ethernet_Connection->height(),
-              bottomOf(window->E_EthConn_Sec_DNS_IP[3]) + 12 + CategoryPanel::kHeaderHeight);
-    EXPECT_EQ(window->CP_IEC61850_Server->height(),
-              bottomOf(window->E_IEC61850_Name_of_Server) + 12 + CategoryPanel::kHeaderHeight);
-    EXPECT_EQ(window->CP_EtherNetIP->height(),
-              bottomOf(window->E_EtherNetIP_NByte_Out) + 12 + CategoryPanel::kHeaderHeight);
-    EXPECT_EQ(window->CP_NTP->height(), bottomOf(window->E_NTP_Poll_Time) + 12 + CategoryPanel::kHeaderHeight);
+    EXPECT_EQ(Panel_Of(*window, "CP_Ethernet_Connection")->height(),
+              bottomOf(Octets_Of(*window, "E_EthConn_Sec_DNS_IP")[3]) + 12 + CategoryPanel::kHeaderHeight);
+    EXPECT_EQ(Panel_Of(*window, "CP_IEC61850_Server")->height(),
+              bottomOf(Edit_Of(*window, "E_IEC61850_Name_of_Server")) + 12 + CategoryPanel::kHeaderHeight);
+    EXPECT_EQ(Panel_Of(*window, "CP_EtherNetIP")->height(),
+              bottomOf(Edit_Of(*window, "E_EtherNetIP_NByte_Out")) + 12 + CategoryPanel::kHeaderHeight);
+    EXPECT_EQ(Panel_Of(*window, "CP_NTP")->height(), bottomOf(Edit_Of(*window, "E_NTP_Poll_Time")) + 12 + CategoryPanel::kHeaderHeight);
 
     for (size_t i = 0; i < 4; ++i) {
-        const QRect octet = window->E_IEC61850_Server_SM[i]->geometry();
+        const QRect octet = Octets_Of(*window, "E_IEC61850_Server_SM")[i]->geometry();
         EXPECT_EQ(octet, QRect(191 + 61 * static_cast<int>(i), 9 + 28, 55, 21));
     }
-    EXPECT_EQ(window->L_IEC61850_Server_SM->pos(), QPoint(14, 12 + 28));
-    EXPECT_EQ(window->E_NTP_Poll_Time->geometry(), QRect(191, 9 + 28, 238, 21));
-    EXPECT_EQ(window->E_TLS_Server_Key->geometry().size(), QSize(238, 23));
-    EXPECT_EQ(window->CB_EthConn_Enable_DNS->width(), 415);
-    EXPECT_EQ(window->CB_IEC61850_Server_En_GAT->width(), 175);
-    EXPECT_EQ(window->CB_EtherNetIP_GAT->width(), 175);
-    EXPECT_EQ(window->Btn_OK->size(), QSize(110, 28));
-    EXPECT_EQ(window->Btn_Cancel->size(), QSize(110, 28));
-    EXPECT_GT(window->Btn_Cancel->x(), window->Btn_OK->x());
+    EXPECT_EQ(Label_Of(*window, "L_IEC61850_Server_SM")->pos(), QPoint(14, 12 + 28));
+    EXPECT_EQ(Edit_Of(*window, "E_NTP_Poll_Time")->geometry(), QRect(191, 9 + 28, 238, 21));
+    EXPECT_EQ(Long_Text_Of(*window, "E_TLS_Server_Key")->geometry().size(), QSize(238, 23));
+    EXPECT_EQ(Box_Of(*window, "CB_EthConn_Enable_DNS")->width(), 415);
+    EXPECT_EQ(Box_Of(*window, "CB_IEC61850_Server_En_GAT")->width(), 175);
+    EXPECT_EQ(Box_Of(*window, "CB_EtherNetIP_GAT")->width(), 175);
+    EXPECT_EQ(Button_Of(*window, "Btn_OK")->size(), QSize(110, 28));
+    EXPECT_EQ(Button_Of(*window, "Btn_Cancel")->size(), QSize(110, 28));
+    EXPECT_GT(Button_Of(*window, "Btn_Cancel")->x(), Button_Of(*window, "Btn_OK")->x());
 
-    EXPECT_EQ(window->E_EthConn_Device_Name->maxLength(), 31);
-    EXPECT_EQ(window->E_IEC61850_Name_of_Server->maxLength(), 15);
-    EXPECT_EQ(window->E_EtherNetIP_TunnelPort->text(), "44818");
-    EXPECT_FALSE(window->E_EtherNetIP_TunnelPort->isEnabled());
-    EXPECT_FALSE(window->CB_EthConn_En_DHCP_WiFi->isEnabled());
-    EXPECT_FALSE(window->CB_EthConn_En_DHCP_WiFi->isChecked());
-    EXPECT_EQ(window->E_IEC61850_Server_Password->echoMode(), QLineEdit::Normal);
-    EXPECT_EQ(window->E_TLS_Server_Key_Pass->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(Edit_Of(*window, "E_EthConn_Device_Name")->maxLength(), 31);
+    EXPECT_EQ(Edit_Of(*window, "E_IEC61850_Name_of_Server")->maxLength(), 15);
+    EXPECT_EQ(Edit_Of(*window, "E_EtherNetIP_TunnelPort")->text(), "44818");
+    EXPECT_FALSE(Edit_Of(*window, "E_EtherNetIP_TunnelPort")->isEnabled());
+    EXPECT_FALSE(Box_Of(*window, "CB_EthConn_En_DHCP_WiFi")->isEnabled());
+    EXPECT_FALSE(Box_Of(*window, "CB_EthConn_En_DHCP_WiFi")->isChecked());
+    EXPECT_EQ(Edit_Of(*window, "E_IEC61850_Server_Password")->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(Edit_Of(*window, "E_TLS_Server_Key_Pass")->echoMode(), QLineEdit::Normal);
 }
 
 TEST_F(TFParGenWindow, LengthLimitsApplyToTyping) {
     Show();
-    window->E_IEC61850_Name_of_Server->clear();
-    window->E_IEC61850_Name_of_Server->setFocus();
+    Edit_Of(*window, "E_IEC61850_Name_of_Server")->clear();
+    Edit_Of(*window, "E_IEC61850_Name_of_Server")->setFocus();
     Type(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
-    EXPECT_EQ(window->E_IEC61850_Name_of_Server->text(), "ABCDEFGHIJKLMNO");
-    window->E_EthConn_Device_Name->setFocus();
+    EXPECT_EQ(Edit_Of(*window, "E_IEC61850_Name_of_Server")->text(), "ABCDEFGHIJKLMNO");
+    Edit_Of(*window, "E_EthConn_Device_Name")->setFocus();
     Type(QString(40, QLatin1Char('h')));
-    EXPECT_EQ(window->E_EthConn_Device_Name->text().size(), 31);
-    window->E_IEC61850_Server_Port->setFocus();
-    window->E_IEC61850_Server_Port->selectAll();
+    EXPECT_EQ(Edit_Of(*window, "E_EthConn_Device_Name")->text().size(), 31);
+    Edit_Of(*window, "E_IEC61850_Server_Port")->setFocus();
+    Edit_Of(*window, "E_IEC61850_Server_Port")->selectAll();
     Type(QStringLiteral("abc"));  // no field filters its characters
-    EXPECT_EQ(window->E_IEC61850_Server_Port->text(), "abc");
+    EXPECT_EQ(Edit_Of(*window, "E_IEC61850_Server_Port")->text(), "abc");
 }
 
 TEST_F(TFParGenWindow, CableDhcpGreysTheTwelveAddressOctets) {
     const auto iecOctets = [this] {
         std::vector<QLineEdit*> all;
-        for (const OctetEdits* a :
-             {&window->E_IEC61850_Server_IP, &window->E_IEC61850_Server_SM, &window->E_IEC61850_Server_GAT})
-            all.insert(all.end(), a->begin(), a->end());
+        for (const char* address : {"E_IEC61850_Server_IP", "E_IEC61850_Server_SM", "E_IEC61850_Server_GAT"}) {
+            const OctetEdits octets = Octets_Of(*window, address);
+            all.insert(all.end(), octets.begin(), octets.end());
+        }
         return all;
     };
     window->FormShow();
     for (QLineEdit* octet : iecOctets()) EXPECT_TRUE(octet->isEnabled());
-    window->CB_EthConn_En_DHCP_Cable->click();
+    Box_Of(*window, "CB_EthConn_En_DHCP_Cable")->click();
     for (QLineEdit* octet : iecOctets()) EXPECT_FALSE(octet->isEnabled()) << U(octet->objectName());
-    EXPECT_TRUE(window->CB_IEC61850_Server_En_GAT->isEnabled());
-    window->CB_EthConn_En_DHCP_Cable->click();
+    EXPECT_TRUE(Box_Of(*window, "CB_IEC61850_Server_En_GAT")->isEnabled());
+    Box_Of(*window, "CB_EthConn_En_DHCP_Cable")->click();
     for (QLineEdit* octet : iecOctets()) EXPECT_TRUE(octet->isEnabled());
 
     ParGen saved = New_ParGen();
@@ -472,33 +478,33 @@ TEST_F(TFParGenWindow, CableDhcpGreysTheTwelveAddressOctets) {
     Save_File(saved);
     TFParGen reopened(state);
     reopened.FormShow();
-    EXPECT_FALSE(reopened.E_IEC61850_Server_GAT[3]->isEnabled());
+    EXPECT_FALSE(Octets_Of(reopened, "E_IEC61850_Server_GAT")[3]->isEnabled());
     EXPECT_FALSE(reopened.Is_Change);
 }
 
 TEST_F(TFParGenWindow, TlsOffShrinksItsPanelAndStillSavesTheHiddenValues) {
     window->FormShow();
     const int header = CategoryPanel::kHeaderHeight;
-    const auto tlsRows = {static_cast<QWidget*>(window->E_TLS_Server_Key), static_cast<QWidget*>(window->E_TLS_Server_Key_Pass),
-                          static_cast<QWidget*>(window->E_TLS_Server_Server_Cert),
-                          static_cast<QWidget*>(window->L_TLS_Server_Root_Cert),
-                          static_cast<QWidget*>(window->CB_TLS_Server_En_Known_Cert)};
+    const auto tlsRows = {static_cast<QWidget*>(Long_Text_Of(*window, "E_TLS_Server_Key")), static_cast<QWidget*>(Edit_Of(*window, "E_TLS_Server_Key_Pass")),
+                          static_cast<QWidget*>(Long_Text_Of(*window, "E_TLS_Server_Server_Cert")),
+                          static_cast<QWidget*>(Label_Of(*window, "L_TLS_Server_Root_Cert")),
+                          static_cast<QWidget*>(Box_Of(*window, "CB_TLS_Server_En_Known_Cert"))};
     for (QWidget* row : tlsRows) EXPECT_TRUE(row->isHidden());
-    EXPECT_EQ(window->CP_TLS_Server->height(), window->CB_TLS_Server_Enable->geometry().bottom() + 1 + 12 + header);
-    EXPECT_EQ(window->CP_EtherNetIP->y(), window->CP_TLS_Server->y() + window->CP_TLS_Server->height());
+    EXPECT_EQ(Panel_Of(*window, "CP_TLS_Server")->height(), Box_Of(*window, "CB_TLS_Server_Enable")->geometry().bottom() + 1 + 12 + header);
+    EXPECT_EQ(Panel_Of(*window, "CP_EtherNetIP")->y(), Panel_Of(*window, "CP_TLS_Server")->y() + Panel_Of(*window, "CP_TLS_Server")->height());
 
-    window->CB_TLS_Server_Enable->click();
+    Box_Of(*window, "CB_TLS_Server_Enable")->click();
     for (QWidget* row : tlsRows) EXPECT_FALSE(row->isHidden());
-    EXPECT_EQ(window->CP_TLS_Server->height(),
-              window->CB_TLS_Server_En_Known_Cert->geometry().bottom() + 1 + 12 + header);
-    EXPECT_EQ(window->CP_EtherNetIP->y(), window->CP_TLS_Server->y() + window->CP_TLS_Server->height());
-    window->E_TLS_Server_Key->setPlainText(QStringLiteral("secret key"));
-    window->CB_TLS_Server_En_Known_Cert->click();
+    EXPECT_EQ(Panel_Of(*window, "CP_TLS_Server")->height(),
+              Box_Of(*window, "CB_TLS_Server_En_Known_Cert")->geometry().bottom() + 1 + 12 + header);
+    EXPECT_EQ(Panel_Of(*window, "CP_EtherNetIP")->y(), Panel_Of(*window, "CP_TLS_Server")->y() + Panel_Of(*window, "CP_TLS_Server")->height());
+    Long_Text_Of(*window, "E_TLS_Server_Key")->setPlainText(QStringLiteral("secret key"));
+    Box_Of(*window, "CB_TLS_Server_En_Known_Cert")->click();
 
-    const int openTop = window->CP_NTP->y();
-    window->CB_TLS_Server_Enable->click();
-    EXPECT_LT(window->CP_NTP->y(), openTop) << "the panels below move up";
-    window->E_NTP_Poll_Time->setText(QStringLiteral("1"));
+    const int openTop = Panel_Of(*window, "CP_NTP")->y();
+    Box_Of(*window, "CB_TLS_Server_Enable")->click();
+    EXPECT_LT(Panel_Of(*window, "CP_NTP")->y(), openTop) << "the panels below move up";
+    Edit_Of(*window, "E_NTP_Poll_Time")->setText(QStringLiteral("1"));
     window->Btn_OKClick();
     ASSERT_EQ(accepted, 1);
     const ParGen written = Load_ParGen(state.Files.ParGen);
@@ -509,15 +515,15 @@ TEST_F(TFParGenWindow, TlsOffShrinksItsPanelAndStillSavesTheHiddenValues) {
 
 TEST_F(TFParGenWindow, CollapsedPanelsRestackAndStayCollapsedAcrossOpenings) {
     window->FormShow();
-    const int before = window->CP_NTP->y();
+    const int before = Panel_Of(*window, "CP_NTP")->y();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(40, 10), QPointF(40, 10), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(window->CP_IEC61850_Server, &press);
-    EXPECT_TRUE(window->CP_IEC61850_Server->isCollapsed());
-    EXPECT_EQ(window->CP_IEC61850_Server->height(), CategoryPanel::kHeaderHeight);
-    EXPECT_EQ(window->CP_NTP->y(), before - window->CP_IEC61850_Server->bodyHeight());
+    QApplication::sendEvent(Panel_Of(*window, "CP_IEC61850_Server"), &press);
+    EXPECT_TRUE(Panel_Of(*window, "CP_IEC61850_Server")->isCollapsed());
+    EXPECT_EQ(Panel_Of(*window, "CP_IEC61850_Server")->height(), CategoryPanel::kHeaderHeight);
+    EXPECT_EQ(Panel_Of(*window, "CP_NTP")->y(), before - Panel_Of(*window, "CP_IEC61850_Server")->bodyHeight());
     window->FormShow();
-    EXPECT_TRUE(window->CP_IEC61850_Server->isCollapsed());
+    EXPECT_TRUE(Panel_Of(*window, "CP_IEC61850_Server")->isCollapsed());
 }
 
 // Panels are as wide as the laid-out viewport from the first showing on, whatever the file and the language.
@@ -546,9 +552,9 @@ TEST_F(TFParGenWindow, EveryFieldIsInViewAtTheFirstShowing) {
         TFParGen shown(fresh);
         QTimer::singleShot(0, &shown, [&] {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
-            const QRect name(shown.E_EthConn_Device_Name->mapTo(shown.CPG->viewport(), QPoint(0, 0)),
-                             shown.E_EthConn_Device_Name->size());
-            EXPECT_TRUE(shown.CPG->viewport()->rect().contains(name)) << "the first field is not in view";
+            const QRect name(Edit_Of(shown, "E_EthConn_Device_Name")->mapTo(Group_Of(shown)->viewport(), QPoint(0, 0)),
+                             Edit_Of(shown, "E_EthConn_Device_Name")->size());
+            EXPECT_TRUE(Group_Of(shown)->viewport()->rect().contains(name)) << "the first field is not in view";
             test::Expect_Every_Field_Reachable(shown, when);
             shown.reject();
         });
@@ -562,15 +568,15 @@ TEST_F(TFParGenWindow, ResizingKeepsTheWidthAndTheGroupFillsTheHeight) {
     QApplication::processEvents();
     EXPECT_EQ(window->width(), 460);
     EXPECT_EQ(window->height(), 500);
-    EXPECT_EQ(window->CPG->geometry(), QRect(0, 69, 460, 500 - 69 - 40));
-    EXPECT_EQ(window->Btn_OK->parentWidget()->y(), 500 - 40);
+    EXPECT_EQ(Group_Of(*window)->geometry(), QRect(0, 69, 460, 500 - 69 - 40));
+    EXPECT_EQ(Button_Of(*window, "Btn_OK")->parentWidget()->y(), 500 - 40);
 }
 
 TEST_F(TFParGenWindow, WheelOverThePanelsScrollsTheGroup) {
     Show();
     window->resize(460, 400);
     QApplication::processEvents();
-    QScrollBar* bar = window->CPG->verticalScrollBar();
+    QScrollBar* bar = Group_Of(*window)->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     ASSERT_EQ(bar->value(), 0);
     const auto wheel = [](QWidget* target, int delta) {
@@ -580,47 +586,89 @@ TEST_F(TFParGenWindow, WheelOverThePanelsScrollsTheGroup) {
         QApplication::sendEvent(target, &event);
     };
     const int step = QApplication::wheelScrollLines() * bar->singleStep();
-    wheel(window->E_EthConn_Device_Name, -120);
+    wheel(Edit_Of(*window, "E_EthConn_Device_Name"), -120);
     EXPECT_EQ(bar->value(), step);
-    wheel(window->E_EthConn_Sec_DNS_IP[0], 120);
+    wheel(Octets_Of(*window, "E_EthConn_Sec_DNS_IP")[0], 120);
     EXPECT_EQ(bar->value(), 0);
 
     // A multi-line field does not keep the wheel to itself.
-    window->CB_TLS_Server_Enable->click();
-    window->CPG->ensureWidgetVisible(window->E_TLS_Server_Key);
+    Box_Of(*window, "CB_TLS_Server_Enable")->click();
+    Group_Of(*window)->ensureWidgetVisible(Long_Text_Of(*window, "E_TLS_Server_Key"));
     const int shown = bar->value();
     ASSERT_GE(shown, step);
-    wheel(window->E_TLS_Server_Key, 120);
+    wheel(Long_Text_Of(*window, "E_TLS_Server_Key"), 120);
     EXPECT_EQ(bar->value(), shown - step);
 
     // Outside the group the wheel is left alone.
-    EXPECT_FALSE(window->FormMouseWheel(window->L_SW_Code->mapToGlobal(QPoint(2, 2)), -120));
+    EXPECT_FALSE(window->FormMouseWheel(Label_Of(*window, "L_SW_Code")->mapToGlobal(QPoint(2, 2)), -120));
     EXPECT_EQ(bar->value(), shown - step);
+}
+
+// With the display's own pointer: the wheel over a multi-line field, a label or a check box scrolls the
+// panel group by the system's lines, and the key field's own text stays where it was. Skipped on the
+// offscreen platform and without xdotool.
+TEST_F(TFParGenWindow, RealWheelOverAnyControlOfTheGroupScrollsIt) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs an X server";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
+    ParGen saved = New_ParGen();
+    saved.TLS_Server_Enable = true;
+    saved.TLS_Server_Key = "line 1\nline 2\nline 3\nline 4\nline 5";
+    Save_File(saved);
+    window->resize(460, 400);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QScrollArea* group = Group_Of(*window);
+    QScrollBar* bar = group->verticalScrollBar();
+    const int step = QApplication::wheelScrollLines() * bar->singleStep();
+    LongTextEdit* key = Long_Text_Of(*window, "E_TLS_Server_Key");
+
+    const auto wheelUpOver = [&](QWidget* control) {
+        group->ensureWidgetVisible(control, 0, 40);
+        QApplication::processEvents();
+        const int before = bar->value();
+        ASSERT_GE(before, step);
+        const QPoint at = control->mapToGlobal(QPoint(6, control->height() / 2));
+        QWidget* under = QApplication::widgetAt(at);
+        ASSERT_TRUE(under == control || control->isAncestorOf(under)) << U(control->objectName());
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                    {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "4"}),
+                  0);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), before - step, 5000);
+    };
+    QScrollBar* keyBar = key->verticalScrollBar();
+    keyBar->setValue(keyBar->maximum());
+    ASSERT_GT(keyBar->value(), 0);
+    wheelUpOver(key);
+    EXPECT_EQ(keyBar->value(), keyBar->maximum()) << "the key field keeps its text where it was";
+    wheelUpOver(Label_Of(*window, "L_TLS_Server_Key"));
+    wheelUpOver(Box_Of(*window, "CB_TLS_Server_Enable"));
 }
 
 // --- keys ---------------------------------------------------------------------------------------
 
 TEST_F(TFParGenWindow, DotMovesAlongTheOctetChains) {
     Show();
-    window->E_IEC61850_Server_IP[0]->setFocus();
-    window->E_IEC61850_Server_IP[0]->selectAll();
+    Octets_Of(*window, "E_IEC61850_Server_IP")[0]->setFocus();
+    Octets_Of(*window, "E_IEC61850_Server_IP")[0]->selectAll();
     Type(QStringLiteral("192.168.0.7"));
-    EXPECT_EQ(Octets_Text(window->E_IEC61850_Server_IP), "192.168.0.7");
-    EXPECT_EQ(window->focusWidget(), window->E_IEC61850_Server_IP[3]);
+    EXPECT_EQ(Octets_Text(Octets_Of(*window, "E_IEC61850_Server_IP")), "192.168.0.7");
+    EXPECT_EQ(window->focusWidget(), Octets_Of(*window, "E_IEC61850_Server_IP")[3]);
 
     struct Case {
         QLineEdit* from;
         QLineEdit* to;  // where the focus is after a "."
     };
     const Case cases[] = {
-        {window->E_IEC61850_Server_IP[3], window->E_IEC61850_Server_SM[0]},
-        {window->E_IEC61850_Server_SM[3], window->E_IEC61850_Server_GAT[0]},
-        {window->E_IEC61850_Server_GAT[3], window->E_IEC61850_Server_GAT[3]},
-        {window->E_EthConn_Pri_DNS_IP[3], window->E_EthConn_Sec_DNS_IP[0]},
-        {window->E_EthConn_Sec_DNS_IP[3], window->E_EthConn_Sec_DNS_IP[3]},
-        {window->E_EtherNetIP_IP[3], window->E_EtherNetIP_SM[0]},
-        {window->E_EtherNetIP_SM[2], window->E_EtherNetIP_SM[3]},
-        {window->E_EtherNetIP_GAT[3], window->E_EtherNetIP_GAT[3]},
+        {Octets_Of(*window, "E_IEC61850_Server_IP")[3], Octets_Of(*window, "E_IEC61850_Server_SM")[0]},
+        {Octets_Of(*window, "E_IEC61850_Server_SM")[3], Octets_Of(*window, "E_IEC61850_Server_GAT")[0]},
+        {Octets_Of(*window, "E_IEC61850_Server_GAT")[3], Octets_Of(*window, "E_IEC61850_Server_GAT")[3]},
+        {Octets_Of(*window, "E_EthConn_Pri_DNS_IP")[3], Octets_Of(*window, "E_EthConn_Sec_DNS_IP")[0]},
+        {Octets_Of(*window, "E_EthConn_Sec_DNS_IP")[3], Octets_Of(*window, "E_EthConn_Sec_DNS_IP")[3]},
+        {Octets_Of(*window, "E_EtherNetIP_IP")[3], Octets_Of(*window, "E_EtherNetIP_SM")[0]},
+        {Octets_Of(*window, "E_EtherNetIP_SM")[2], Octets_Of(*window, "E_EtherNetIP_SM")[3]},
+        {Octets_Of(*window, "E_EtherNetIP_GAT")[3], Octets_Of(*window, "E_EtherNetIP_GAT")[3]},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(U(c.from->objectName()));
@@ -636,28 +684,28 @@ TEST_F(TFParGenWindow, DotMovesAlongTheOctetChains) {
     }
 
     // A successor that cannot take the focus leaves it where it is; the dot is still swallowed.
-    window->E_EtherNetIP_IP[1]->setEnabled(false);
-    window->E_EtherNetIP_IP[0]->setFocus();
-    EXPECT_TRUE(window->KeyPress(window->E_EtherNetIP_IP[0], QStringLiteral(".")));
-    EXPECT_EQ(window->focusWidget(), window->E_EtherNetIP_IP[0]);
-    EXPECT_FALSE(window->KeyPress(window->E_EtherNetIP_IP[0], QStringLiteral("5")));
+    Octets_Of(*window, "E_EtherNetIP_IP")[1]->setEnabled(false);
+    Octets_Of(*window, "E_EtherNetIP_IP")[0]->setFocus();
+    EXPECT_TRUE(window->KeyPress(Octets_Of(*window, "E_EtherNetIP_IP")[0], QStringLiteral(".")));
+    EXPECT_EQ(window->focusWidget(), Octets_Of(*window, "E_EtherNetIP_IP")[0]);
+    EXPECT_FALSE(window->KeyPress(Octets_Of(*window, "E_EtherNetIP_IP")[0], QStringLiteral("5")));
 }
 
 // --- texts --------------------------------------------------------------------------------------
 
 TEST_F(TFParGenWindow, EveryCaptionAndHintHasItsEnglishText) {
     EXPECT_EQ(window->windowTitle(), "Set Communication");
-    EXPECT_EQ(window->L_SW_Desc->text(), "Set Communication Setting");
-    EXPECT_EQ(window->Btn_OK->text(), "OK");
-    EXPECT_EQ(window->Btn_OK->toolTip(), "Confirm and Save the current configuration");
-    EXPECT_EQ(window->Btn_Cancel->toolTip(), "Exit and Discard the current configuration");
-    EXPECT_EQ(window->E_EthConn_Pri_DNS_IP[0]->toolTip(), "Insert First byte of Primary DNS");
-    EXPECT_EQ(window->E_EtherNetIP_GAT[3]->toolTip(), "Insert Fourth byte of Default Gateway");
-    EXPECT_EQ(window->CB_EthConn_En_DHCP_Cable->text(),
+    EXPECT_EQ(Label_Of(*window, "L_SW_Desc")->text(), "Set Communication Setting");
+    EXPECT_EQ(Button_Of(*window, "Btn_OK")->text(), "OK");
+    EXPECT_EQ(Button_Of(*window, "Btn_OK")->toolTip(), "Confirm and Save the current configuration");
+    EXPECT_EQ(Button_Of(*window, "Btn_Cancel")->toolTip(), "Exit and Discard the current configuration");
+    EXPECT_EQ(Octets_Of(*window, "E_EthConn_Pri_DNS_IP")[0]->toolTip(), "Insert First byte of Primary DNS");
+    EXPECT_EQ(Octets_Of(*window, "E_EtherNetIP_GAT")[3]->toolTip(), "Insert Fourth byte of Default Gateway");
+    EXPECT_EQ(Box_Of(*window, "CB_EthConn_En_DHCP_Cable")->text(),
               "Obtain an IP Address Automatically (DHCP for Cable Connection)");
 
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text() == "." || label == window->L_SW_Code) continue;
+        if (label->text() == "." || label == Label_Of(*window, "L_SW_Code")) continue;
         if (label->objectName().endsWith(QLatin1String("_Info"))) continue;  // a summary of an empty field is blank
         EXPECT_FALSE(Trim(U(label->text())).empty()) << U(label->objectName());
     }
@@ -673,17 +721,17 @@ TEST_F(TFParGenWindow, EveryCaptionAndHintHasItsEnglishText) {
 
 TEST_F(TFParGenWindow, LanguageChangeKeepsThePanelCaptions) {
     window->FormShow();
-    window->E_NTP_Server_URL->setText(QStringLiteral("kept"));
+    Edit_Of(*window, "E_NTP_Server_URL")->setText(QStringLiteral("kept"));
     state.Text_Table.Set(1917, "Serveur");
     state.Text_Table.Set(1918, "Adresse du serveur");
     state.Text_Table.Set(1932, "Connexion Ethernet");
     state.Text_Table.Set(402, "Valider");
     window->Set_Lang();
-    EXPECT_EQ(window->L_NTP_Server_URL->text(), "Serveur");
-    EXPECT_EQ(window->E_NTP_Server_URL->toolTip(), "Adresse du serveur");
-    EXPECT_EQ(window->Btn_OK->text(), "Valider");
-    EXPECT_EQ(window->CP_Ethernet_Connection->caption(), "1. Ethernet Connection");
-    EXPECT_EQ(window->E_NTP_Server_URL->text(), "kept");
+    EXPECT_EQ(Label_Of(*window, "L_NTP_Server_URL")->text(), "Serveur");
+    EXPECT_EQ(Edit_Of(*window, "E_NTP_Server_URL")->toolTip(), "Adresse du serveur");
+    EXPECT_EQ(Button_Of(*window, "Btn_OK")->text(), "Valider");
+    EXPECT_EQ(Panel_Of(*window, "CP_Ethernet_Connection")->caption(), "1. Ethernet Connection");
+    EXPECT_EQ(Edit_Of(*window, "E_NTP_Server_URL")->text(), "kept");
 }
 
 TEST_F(TFParGenWindow, Screenshot) {

@@ -24,6 +24,7 @@
 #include "support/framed_shot.h"
 #include "support/temp_dir.h"
 #include "support/tls_material.h"
+#include "tfpargen_reach.h"
 
 namespace cs {
 namespace {
@@ -39,8 +40,8 @@ protected:
         Dialogs::clear();
         window = std::make_unique<TFParGen>(state);
         window->show();
-        window->CB_TLS_Server_Enable->setChecked(true);
-        rows = window->TLS_Rows;
+        Box_Of(*window, "CB_TLS_Server_Enable")->setChecked(true);
+        rows = window->findChild<TlsServerRows*>();
     }
     ~TlsPanel() override {
         Dialogs::clear();
@@ -69,27 +70,27 @@ protected:
 
 TEST_F(TlsPanel, SummariesFollowWhatIsPastedAndTyped) {
     const Material& m = Shared_Material();
-    Paste(window->E_TLS_Server_Key, With_Crlf(Key_Pem(m.serverKey.get(), "Grüße")));
+    Paste(Long_Text_Of(*window, "E_TLS_Server_Key"), With_Crlf(Key_Pem(m.serverKey.get(), "Grüße")));
     EXPECT_EQ(Full(rows->L_Key_Info), "The key does not open with the key password — "
                                       "Key locked · encrypted · the key password does not open it");
     EXPECT_EQ(Severity_Of(rows->L_Key_Info), "error");
 
-    window->E_TLS_Server_Key_Pass->setFocus();
-    Type(window->E_TLS_Server_Key_Pass, QStringLiteral("Grüße"));
+    Edit_Of(*window, "E_TLS_Server_Key_Pass")->setFocus();
+    Type(Edit_Of(*window, "E_TLS_Server_Key_Pass"), QStringLiteral("Grüße"));
     EXPECT_EQ(Full(rows->L_Key_Info), "RSA 2048 · encrypted · the key password opens it");
     EXPECT_EQ(Severity_Of(rows->L_Key_Info), "");
 
-    Paste(window->E_TLS_Server_Server_Cert, Pem(m.server.get()));
+    Paste(Long_Text_Of(*window, "E_TLS_Server_Server_Cert"), Pem(m.server.get()));
     const tls::Certificate server = tls::Inspect_Certificates(Pem(m.server.get()), 0).chain.at(0);
     EXPECT_EQ(Full(rows->L_Server_Cert_Info), "CN=gw40518-north · RSA 2048 · valid until " + tls::Utc_Date(server.notAfter));
     EXPECT_NE(U(rows->L_Server_Cert_Info->toolTip()).find("SHA-256 fingerprint: " + server.sha256), std::string::npos);
     EXPECT_NE(U(rows->L_Server_Cert_Info->toolTip()).find("Issuer: CN=Plant Root CA,O=Plant"), std::string::npos);
 
-    Paste(window->E_TLS_Server_Root_Cert, Pem(m.foreignRoot.get()));
+    Paste(Long_Text_Of(*window, "E_TLS_Server_Root_Cert"), Pem(m.foreignRoot.get()));
     EXPECT_EQ(Severity_Of(rows->L_Server_Cert_Info), "error");
     EXPECT_NE(Full(rows->L_Server_Cert_Info).find("The server certificate is not signed by the root certificate"),
               std::string::npos);
-    Paste(window->E_TLS_Server_Root_Cert, Pem(m.root.get()));
+    Paste(Long_Text_Of(*window, "E_TLS_Server_Root_Cert"), Pem(m.root.get()));
     EXPECT_EQ(Severity_Of(rows->L_Server_Cert_Info), "");
     EXPECT_EQ(Severity_Of(rows->L_Root_Cert_Info), "");
     EXPECT_NE(Full(rows->L_Root_Cert_Info).find("CN=Plant Root CA"), std::string::npos);
@@ -103,15 +104,15 @@ TEST_F(TlsPanel, WarningsAreAmberAndErrorsRed) {
     const Material& m = Shared_Material();
     const X509Ptr expired = Make_Certificate({.subject = "CN=old", .key = m.serverKey.get(), .signer = m.rootKey.get(),
                                               .issuer = m.root.get(), .validFromDays = -90, .validToDays = -1});
-    Paste(window->E_TLS_Server_Root_Cert, Pem(m.root.get()));
-    Paste(window->E_TLS_Server_Server_Cert, Pem(expired.get()));
+    Paste(Long_Text_Of(*window, "E_TLS_Server_Root_Cert"), Pem(m.root.get()));
+    Paste(Long_Text_Of(*window, "E_TLS_Server_Server_Cert"), Pem(expired.get()));
     EXPECT_EQ(Severity_Of(rows->L_Server_Cert_Info), "warning");
     EXPECT_EQ(U(rows->L_Server_Cert_Info->styleSheet()), std::string("color: ") + kWarningColour + ";");
     EXPECT_NE(U(rows->L_Server_Cert_Info->toolTip()).find("Warning: Expired on "), std::string::npos);
-    Paste(window->E_TLS_Server_Server_Cert, "-----BEGIN CERTIFICATE-----\nnonsense\n");
+    Paste(Long_Text_Of(*window, "E_TLS_Server_Server_Cert"), "-----BEGIN CERTIFICATE-----\nnonsense\n");
     EXPECT_EQ(Full(rows->L_Server_Cert_Info), "Not readable as a PEM certificate");
     EXPECT_EQ(U(rows->L_Server_Cert_Info->styleSheet()), std::string("color: ") + kErrorColour + ";");
-    Paste(window->E_TLS_Server_Server_Cert, "");
+    Paste(Long_Text_Of(*window, "E_TLS_Server_Server_Cert"), "");
     EXPECT_EQ(Full(rows->L_Server_Cert_Info), "");
     EXPECT_EQ(rows->L_Server_Cert_Info->toolTip(), "");
 }
@@ -119,9 +120,9 @@ TEST_F(TlsPanel, WarningsAreAmberAndErrorsRed) {
 TEST_F(TlsPanel, FindingsNeverStopOk) {
     const Material& m = Shared_Material();
     const std::string key = Key_Pem(m.foreignKey.get(), "pw");
-    Paste(window->E_TLS_Server_Key, key);  // locked: the password is wrong
-    Paste(window->E_TLS_Server_Server_Cert, Pem(m.server.get()));
-    window->E_NTP_Poll_Time->setText(QStringLiteral("60"));  // the one field a new set must have
+    Paste(Long_Text_Of(*window, "E_TLS_Server_Key"), key);  // locked: the password is wrong
+    Paste(Long_Text_Of(*window, "E_TLS_Server_Server_Cert"), Pem(m.server.get()));
+    Edit_Of(*window, "E_NTP_Poll_Time")->setText(QStringLiteral("60"));  // the one field a new set must have
     window->Btn_OKClick();
     EXPECT_EQ(window->result(), QDialog::Accepted);
     EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
@@ -133,11 +134,11 @@ TEST_F(TlsPanel, FindingsNeverStopOk) {
 TEST_F(TlsPanel, TheRowsGoWithTheTlsSwitch) {
     EXPECT_TRUE(rows->Btn_Load_Key->isVisible());
     EXPECT_TRUE(rows->L_Root_Cert_Info->isVisible());
-    EXPECT_LT(rows->Btn_New_Key->geometry().bottom(), window->E_TLS_Server_Server_Cert->geometry().top());
-    EXPECT_GT(rows->L_Key_Info->geometry().top(), window->E_TLS_Server_Key->geometry().bottom());
+    EXPECT_LT(rows->Btn_New_Key->geometry().bottom(), Long_Text_Of(*window, "E_TLS_Server_Server_Cert")->geometry().top());
+    EXPECT_GT(rows->L_Key_Info->geometry().top(), Long_Text_Of(*window, "E_TLS_Server_Key")->geometry().bottom());
     EXPECT_EQ(rows->Btn_Load_Root_Cert->text(), "Load from file…");
     EXPECT_EQ(rows->Btn_New_Key->text(), "Create key and request…");
-    window->CB_TLS_Server_Enable->setChecked(false);
+    Box_Of(*window, "CB_TLS_Server_Enable")->setChecked(false);
     for (QWidget* w : std::initializer_list<QWidget*>{rows->Btn_Load_Key, rows->L_Key_Info, rows->Btn_New_Key,
                                                       rows->Btn_Load_Server_Cert, rows->L_Root_Cert_Info})
         EXPECT_FALSE(w->isVisible()) << U(w->objectName());
@@ -154,35 +155,35 @@ TEST_F(TlsPanel, LoadingPemDerAndPkcs12) {
 
     next = Q((dir / "root.cer").string());
     rows->Btn_Load_Root_Cert->click();
-    EXPECT_EQ(U(window->E_TLS_Server_Root_Cert->value()), Pem(m.root.get()));  // DER arrives as PEM
+    EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Root_Cert")->value()), Pem(m.root.get()));  // DER arrives as PEM
     EXPECT_TRUE(window->Is_Change);
 
     next = Q((dir / "server.pem").string());
     rows->Btn_Load_Server_Cert->click();
-    EXPECT_EQ(U(window->E_TLS_Server_Server_Cert->value()), With_Crlf(Pem(m.server.get())));  // as it stands
+    EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Server_Cert")->value()), With_Crlf(Pem(m.server.get())));  // as it stands
 
     next = Q((dir / "words.txt").string());
     rows->Btn_Load_Server_Cert->click();
     EXPECT_EQ(Dialogs::lastText(), "The file holds no key or certificate that can be read: words.txt");
-    EXPECT_EQ(U(window->E_TLS_Server_Server_Cert->value()), With_Crlf(Pem(m.server.get())));
+    EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Server_Cert")->value()), With_Crlf(Pem(m.server.get())));
 
     next.clear();  // cancelled
     rows->Btn_Load_Key->click();
-    EXPECT_TRUE(window->E_TLS_Server_Key->value().isEmpty());
+    EXPECT_TRUE(Long_Text_Of(*window, "E_TLS_Server_Key")->value().isEmpty());
 
     // PKCS#12: a wrong password changes nothing; the right one fills the four fields.
-    window->E_TLS_Server_Root_Cert->setValue(QString());
+    Long_Text_Of(*window, "E_TLS_Server_Root_Cert")->setValue(QString());
     std::optional<QString> password = QStringLiteral("wrong");
     TlsPrompts::Current().password = [&password](QWidget*, const QString&) { return password; };
     next = Q((dir / "identity.pfx").string());
     rows->Btn_Load_Key->click();
     EXPECT_EQ(Dialogs::lastText(), "The password does not open the PKCS#12 file identity.pfx");
-    EXPECT_TRUE(window->E_TLS_Server_Key->value().isEmpty());
+    EXPECT_TRUE(Long_Text_Of(*window, "E_TLS_Server_Key")->value().isEmpty());
     password = QStringLiteral("Grüße");
     rows->Btn_Load_Key->click();
-    EXPECT_EQ(window->E_TLS_Server_Key_Pass->text(), "Grüße");
-    EXPECT_EQ(U(window->E_TLS_Server_Server_Cert->value()), Pem(m.server.get()));
-    EXPECT_EQ(U(window->E_TLS_Server_Root_Cert->value()), Pem(m.root.get()));
+    EXPECT_EQ(Edit_Of(*window, "E_TLS_Server_Key_Pass")->text(), "Grüße");
+    EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Server_Cert")->value()), Pem(m.server.get()));
+    EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Root_Cert")->value()), Pem(m.root.get()));
     EXPECT_EQ(Full(rows->L_Key_Info), "RSA 2048 · encrypted · the key password opens it");
     EXPECT_EQ(Severity_Of(rows->L_Server_Cert_Info), "");
     const ParGen fields = window->Fields_To_ParGen();
@@ -199,13 +200,13 @@ TEST_F(TlsPanel, AFileDroppedOnAFieldIsLoadedIntoIt) {
     Write_File(dir / "server.crt", Der(m.server.get()));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(Q((dir / "server.crt").string()))});
-    QWidget* target = window->E_TLS_Server_Server_Cert->viewport();
+    QWidget* target = Long_Text_Of(*window, "E_TLS_Server_Server_Cert")->viewport();
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
-    EXPECT_EQ(U(window->E_TLS_Server_Server_Cert->value()), Pem(m.server.get()));
+    EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Server_Cert")->value()), Pem(m.server.get()));
     EXPECT_NE(Full(rows->L_Server_Cert_Info).find("CN=gw40518-north"), std::string::npos);
 }
 
@@ -217,11 +218,11 @@ TEST_F(TlsPanel, CreateKeyAndRequest) {
 
     rows->Btn_New_Key->click();  // no password yet
     EXPECT_EQ(Dialogs::lastText(), "Type the key password first: the new key is encrypted with it");
-    EXPECT_TRUE(window->E_TLS_Server_Key->value().isEmpty());
+    EXPECT_TRUE(Long_Text_Of(*window, "E_TLS_Server_Key")->value().isEmpty());
 
-    window->E_TLS_Server_Key_Pass->setText(QStringLiteral("Schlüssel"));
+    Edit_Of(*window, "E_TLS_Server_Key_Pass")->setText(QStringLiteral("Schlüssel"));
     rows->Btn_New_Key->click();
-    const std::string key = U(window->E_TLS_Server_Key->value());
+    const std::string key = U(Long_Text_Of(*window, "E_TLS_Server_Key")->value());
     EXPECT_EQ(Full(rows->L_Key_Info), "EC P-256 · encrypted · the key password opens it");
     const std::string request = Read_File(dir / "north.csr");
     EXPECT_NE(request.find("-----BEGIN CERTIFICATE REQUEST-----"), std::string::npos);
@@ -230,21 +231,21 @@ TEST_F(TlsPanel, CreateKeyAndRequest) {
     // A key in the field is replaced only when the user says so.
     Dialogs::setNextAnswer(Dialogs::Answer::No);
     rows->Btn_New_Key->click();
-    EXPECT_EQ(U(window->E_TLS_Server_Key->value()), key);
+    EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Key")->value()), key);
     EXPECT_EQ(Dialogs::lastText(), "The key field is not empty. Replace the key with a new one?");
 
     choice->subject = "CN=";
     Dialogs::setNextAnswer(Dialogs::Answer::Yes);
     rows->Btn_New_Key->click();
     EXPECT_EQ(Dialogs::lastText(), "The subject cannot be used: CN=");
-    EXPECT_EQ(U(window->E_TLS_Server_Key->value()), key);
+    EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Key")->value()), key);
 
     choice->type = tls::NewKeyType::Rsa2048;
     choice->subject = "gw40518-south";
     saveAs.clear();  // the request is not saved: the key stays
     Dialogs::setNextAnswer(Dialogs::Answer::Yes);
     rows->Btn_New_Key->click();
-    EXPECT_EQ(U(window->E_TLS_Server_Key->value()), key);
+    EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Key")->value()), key);
 
     saveAs = Q((dir / "south.csr").string());
     Dialogs::setNextAnswer(Dialogs::Answer::Yes);
@@ -295,27 +296,27 @@ TEST_F(TlsPanel, Screenshot) {
     shown.NTP_Poll_Time = "3600";
     Save_ParGen(shown, state.Files.ParGen);
     window = std::make_unique<TFParGen>(state);
-    rows = window->TLS_Rows;
+    rows = window->findChild<TlsServerRows*>();
     window->show();
-    window->CP_Ethernet_Connection->setCollapsed(true);
-    window->CP_IEC61850_Server->setCollapsed(true);
+    Panel_Of(*window, "CP_Ethernet_Connection")->setCollapsed(true);
+    Panel_Of(*window, "CP_IEC61850_Server")->setCollapsed(true);
     Settle(200);
     EXPECT_EQ(Severity_Of(rows->L_Key_Info), "error");  // no password yet
 
-    window->E_TLS_Server_Key_Pass->setFocus();
+    Edit_Of(*window, "E_TLS_Server_Key_Pass")->setFocus();
     if (On_Real_Display() && std::system("command -v xdotool >/dev/null") == 0) {
         Settle(300);
         const std::string id = std::to_string(window->winId());
         ASSERT_EQ(std::system(("xdotool windowactivate --sync " + id + " && xdotool type --delay 40 '" + password + "'").c_str()), 0);
-        for (int i = 0; i < 50 && window->E_TLS_Server_Key_Pass->text() != Q(password); ++i) Settle(100);
+        for (int i = 0; i < 50 && Edit_Of(*window, "E_TLS_Server_Key_Pass")->text() != Q(password); ++i) Settle(100);
     } else {
-        Type(window->E_TLS_Server_Key_Pass, Q(password));
+        Type(Edit_Of(*window, "E_TLS_Server_Key_Pass"), Q(password));
     }
-    EXPECT_EQ(U(window->E_TLS_Server_Key_Pass->text()), password);
+    EXPECT_EQ(U(Edit_Of(*window, "E_TLS_Server_Key_Pass")->text()), password);
     EXPECT_EQ(Full(rows->L_Key_Info), "RSA 2048 · encrypted · the key password opens it");
     EXPECT_EQ(Severity_Of(rows->L_Server_Cert_Info), "warning");
     EXPECT_EQ(Severity_Of(rows->L_Root_Cert_Info), "");
-    window->E_TLS_Server_Key_Pass->clearFocus();
+    Edit_Of(*window, "E_TLS_Server_Key_Pass")->clearFocus();
     ASSERT_TRUE(Save_Framed_Shot(window.get(), QString::fromUtf8(folder) + "/tfpargen_tls.png"));
 }
 

@@ -35,8 +35,12 @@
 namespace cs {
 namespace {
 
+using test::Box_Of;
+using test::Button_Of;
 using test::Click;
+using test::Edit_Of;
 using test::Expect_Every_Field_Reachable;
+using test::Group_Of;
 using test::In_Modal;
 using test::Read_File;
 
@@ -96,22 +100,22 @@ TEST_F(Journey, FirstSessionOfANewUser) {
 
     // Step 2: the first field is there to type into, at once, with TLS off as in every new configuration.
     In_Modal<TFParGen>(Button("Btn_Prm_Gen"), [&](TFParGen& step2) {
-        EXPECT_FALSE(step2.CB_TLS_Server_Enable->isChecked());
-        QLineEdit* name = step2.E_EthConn_Device_Name;
-        const QRect inViewport(name->mapTo(step2.CPG->viewport(), QPoint(0, 0)), name->size());
-        EXPECT_TRUE(step2.CPG->viewport()->rect().contains(inViewport)) << "device name field not in view";
+        EXPECT_FALSE(Box_Of(step2, "CB_TLS_Server_Enable")->isChecked());
+        QLineEdit* name = Edit_Of(step2, "E_EthConn_Device_Name");
+        const QRect inViewport(name->mapTo(Group_Of(step2)->viewport(), QPoint(0, 0)), name->size());
+        EXPECT_TRUE(Group_Of(step2)->viewport()->rect().contains(inViewport)) << "device name field not in view";
         Expect_Nothing_Clipped(&step2, "step 2");
         Click(name);
         test::Type(QStringLiteral("gw40518-north"));
         // The poll time is required; it lies below the fold.
-        step2.CPG->ensureWidgetVisible(step2.E_NTP_Poll_Time);
-        Click(step2.E_NTP_Poll_Time);
+        Group_Of(step2)->ensureWidgetVisible(Edit_Of(step2, "E_NTP_Poll_Time"));
+        Click(Edit_Of(step2, "E_NTP_Poll_Time"));
         test::Type(QStringLiteral("3600"));
         Expect_Every_Field_Reachable(step2, "TLS off");
-        Click(step2.CB_TLS_Server_Enable);
+        Click(Box_Of(step2, "CB_TLS_Server_Enable"));
         Expect_Every_Field_Reachable(step2, "TLS on");
-        Click(step2.CB_TLS_Server_Enable);
-        Click(step2.Btn_OK);
+        Click(Box_Of(step2, "CB_TLS_Server_Enable"));
+        Click(Button_Of(step2, "Btn_OK"));
     });
     const std::string parGen = Read_File(project / "ParGen.xml");
     EXPECT_NE(parGen.find(">gw40518-north<"), std::string::npos) << parGen;
@@ -229,10 +233,10 @@ TEST_F(Journey, FirstSessionOfANewUser) {
     EXPECT_NE(Button("Btn_New")->text(), "New Configuration");
     Expect_Nothing_Clipped(window.get(), "main window in Italian");
     In_Modal<TFParGen>(Button("Btn_Prm_Gen"), [&](TFParGen& step2) {
-        EXPECT_EQ(step2.E_EthConn_Device_Name->text(), "gw40518-north");
+        EXPECT_EQ(Edit_Of(step2, "E_EthConn_Device_Name")->text(), "gw40518-north");
         Expect_Every_Field_Reachable(step2, "Italian");
         Expect_Nothing_Clipped(&step2, "step 2 in Italian");
-        Click(step2.Btn_Cancel);
+        Click(Button_Of(step2, "Btn_Cancel"));
     });
     In_Modal<TFSoftOptions>(Button("Btn_Opz"), [&](TFSoftOptions& options) {
         choose_language(options, "English");
@@ -302,12 +306,12 @@ TEST_F(Journey, UnreadableFilesKeepTheirWindowsClosed) {
     // Mended: step 2 opens and saves as ever.
     std::filesystem::remove(project / "ParGen.xml");
     In_Modal<TFParGen>(Button("Btn_Prm_Gen"), [&](TFParGen& step2) {
-        Click(step2.E_EthConn_Device_Name);
+        Click(Edit_Of(step2, "E_EthConn_Device_Name"));
         test::Type(QStringLiteral("mended"));
-        step2.CPG->ensureWidgetVisible(step2.E_NTP_Poll_Time);
-        Click(step2.E_NTP_Poll_Time);
+        Group_Of(step2)->ensureWidgetVisible(Edit_Of(step2, "E_NTP_Poll_Time"));
+        Click(Edit_Of(step2, "E_NTP_Poll_Time"));
         test::Type(QStringLiteral("60"));
-        Click(step2.Btn_OK);
+        Click(Button_Of(step2, "Btn_OK"));
     });
     EXPECT_NE(Read_File(project / "ParGen.xml").find(">mended<"), std::string::npos);
 
@@ -315,7 +319,7 @@ TEST_F(Journey, UnreadableFilesKeepTheirWindowsClosed) {
     New_Configuration(QStringLiteral("Second"));
     In_Modal<TFParGen>(Button("Btn_Prm_Gen"), [&](TFParGen& step2) {
         Expect_Every_Field_Reachable(step2, "second configuration");
-        Click(step2.Btn_Cancel);
+        Click(Button_Of(step2, "Btn_Cancel"));
     });
     In_Modal<TFIEC61850_Variables>(Button("Btn_IEC61850_Access"), [&](TFIEC61850_Variables& step3) {
         Click(step3.findChild<QPushButton*>(QStringLiteral("Btn_Cancel")));
