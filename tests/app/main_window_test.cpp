@@ -12,7 +12,7 @@
 #include "app/settings.h"
 #include "app/step_button.h"
 #include "family/tfsetaccess.h"
-#include "family/tfsnmp_trap_access.h"
+#include "family/family_table_window.h"
 #include "app/tfnew_project.h"
 #include "app/tfopenconf.h"
 #include "foundation/qt/dialogs.h"
@@ -294,8 +294,8 @@ TEST_F(MainWindow, EveryWindowExistsAndFollowsALanguageSwitch) {
     state.Text_Table.Set(4000, "Trap SNMP");
     window->Change_Language();
     EXPECT_EQ(window->Windows().New_Project().windowTitle(), "Nuova configurazione");
-    EXPECT_EQ(window->Windows().Set_Access().windowTitle(), "Accesso Modbus");
-    EXPECT_EQ(window->Windows().SNMP_Trap_Access().windowTitle(), "Trap SNMP");
+    EXPECT_EQ(window->Windows().Window("TFSetAccess").windowTitle(), "Accesso Modbus");
+    EXPECT_EQ(window->Windows().Window("TFSNMP_Trap_Access").windowTitle(), "Trap SNMP");
 }
 
 TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindowsOnlyWithAConfiguration) {
