@@ -311,6 +311,44 @@ TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindowsOnlyWithAConfiguration) {
     EXPECT_EQ(Dialogs::lastText(), "Error! Project not Valid") << "every step but New and Open needs a configuration";
 }
 
+// Each hidden button of the family, pressed with a configuration open, shows its window.
+TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindows) {
+    std::filesystem::create_directories(dir / "PROJECTS" / "Plant");
+    state.Set_Program_Folder(dir.path());
+    state.Project_Name = "Plant";
+    Save_Settings(state);
+    auto window = Start();
+    ASSERT_TRUE(state.Is_Project_Open());
+    const struct {
+        const char* button;
+        const char* window;
+    } buttons[] = {
+        {"Btn_BACnet_SetAccess", "TFBACnetSlaveSetAccess"}, {"Btn_CAN_Rec_Frame", "TFReceiveCAN"},
+        {"Btn_CAN_Send_Frame", "TFTransmitCAN"},            {"Btn_PDO_CANopen", "TFSet_PDO_Access"},
+        {"Btn_SDO_Client_CANopen", "TFSet_SDO_Client_Access"}, {"Btn_SDO_Server_CANopen", "TFSet_SDO_Server_Access"},
+        {"Btn_DNet_Net", "TFDNet"},                         {"Btn_DNet_Offset", "TFDefOffset"},
+        {"Btn_KNX_Access", "TFKNXAccess"},                  {"Btn_MQTT_Set_Topic", "TFMQTT_Set_Topic"},
+        {"Btn_SNMP_Manager_Access", "TFSNMPManagerAccess"}, {"Btn_SNMP_Trap", "TFSNMP_Trap_Access"},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button);
+        QPushButton* button = window->Button(b.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isHidden());
+        QString shown;
+        QTimer::singleShot(0, window.get(), [&shown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = modal->objectName();
+                modal->close();
+            }
+        });
+        window->Btn_Click(button);
+        EXPECT_EQ(shown, b.window);
+    }
+    EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << Dialogs::shownTexts().join('\n').toStdString();
+}
+
+
 TEST_F(MainWindow, Screenshot) {
     const QByteArray folder = qgetenv("CS_SCREENSHOT_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
