@@ -19,7 +19,6 @@ ProjectFiles Make_Project_Files(const std::filesystem::path& projectPath) {
     files.PDO_CANopen = in("PDO_CANopen.xml");
     files.DNETM_Net = in("DNETM_Net.xml");
     files.DNETM_DefOff = in("DNETM_DefOff.xml");
-    files.DNETM_Names = in("DNETM_Names.xml");
     files.J1939_Rec_Frames = in("J1939_Rec_Frames.xml");
     files.J1939_Send_Frames = in("J1939_Send_Frames.xml");
     files.KNX_SetAccess = in("KNX_SetAccess.xml");

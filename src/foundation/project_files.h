@@ -21,7 +21,6 @@ struct ProjectFiles {
     std::filesystem::path PDO_CANopen;
     std::filesystem::path DNETM_Net;
     std::filesystem::path DNETM_DefOff;
-    std::filesystem::path DNETM_Names;
     std::filesystem::path J1939_Rec_Frames;
     std::filesystem::path J1939_Send_Frames;
     std::filesystem::path KNX_SetAccess;
