@@ -29,6 +29,14 @@ protected:
     std::unique_ptr<TFMontavoreFirmWare> Start() {
         return std::make_unique<TFMontavoreFirmWare>(state, dir.path());
     }
+    // The main window started with the configuration "Plant" open.
+    std::unique_ptr<TFMontavoreFirmWare> Start_With_Configuration() {
+        std::filesystem::create_directories(dir / "PROJECTS" / "Plant");
+        state.Set_Program_Folder(dir.path());
+        state.Project_Name = "Plant";
+        Save_Settings(state);
+        return Start();
+    }
     QString LabelText(TFMontavoreFirmWare& w, const char* name) { return w.Label(name)->text(); }
 
     test::TempDir dir;
@@ -146,11 +154,7 @@ TEST_F(MainWindow, NamesAreShownAsTyped) {
 }
 
 TEST_F(MainWindow, OpenWithNothingChosenKeepsTheOpenConfiguration) {
-    std::filesystem::create_directories(dir / "PROJECTS" / "Plant");
-    state.Set_Program_Folder(dir.path());
-    state.Project_Name = "Plant";
-    Save_Settings(state);
-    auto window = Start();
+    auto window = Start_With_Configuration();
     ASSERT_TRUE(state.Is_Project_Open());
     TFOpenConf& dialog = window->Windows().Open_Conf();
     for (const bool emptyList : {false, true}) {
@@ -313,11 +317,7 @@ TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindowsOnlyWithAConfiguration) {
 
 // Each hidden button of the family, pressed with a configuration open, shows its window.
 TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindows) {
-    std::filesystem::create_directories(dir / "PROJECTS" / "Plant");
-    state.Set_Program_Folder(dir.path());
-    state.Project_Name = "Plant";
-    Save_Settings(state);
-    auto window = Start();
+    auto window = Start_With_Configuration();
     ASSERT_TRUE(state.Is_Project_Open());
     const struct {
         const char* button;
