@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <utility>
 
 #include "app/icons.h"
 #include "app/projects.h"
@@ -20,6 +22,7 @@
 #include "app/tfopenconf.h"
 #include "app/version_check.h"
 #include "app/version_request.h"
+#include "family/window_registry.h"
 #include "foundation/lang_file.h"
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/qt_language.h"
@@ -29,12 +32,14 @@
 
 namespace cs {
 
-// Every button of the window: name, caption text, hint text, picture. Caption 0 = icon button.
+// A button of the window: name, caption text, hint text, picture (caption 0 = icon button), and what it does.
 struct ButtonSpec {
     const char* name;
     int caption;
     int hint;
     ButtonPicture picture;
+    void (*action)(TFMontavoreFirmWare& window) = nullptr;  // nullptr: none in this model
+    bool needsConfiguration = true;
 };
 
 namespace {
@@ -45,60 +50,35 @@ constexpr int kOpenButtonLeft = 258;
 constexpr int kConfigurationFrameWidth = 348;  // Shape2 around the configuration name, at its smallest
 
 constexpr std::array kStepButtons = {
-    ButtonSpec{"Btn_New", 15, 22, ButtonPicture::New},
-    ButtonSpec{"Btn_Open", 16, 23, ButtonPicture::Open},
-    ButtonSpec{"Btn_Prm_Gen", 20, 24, ButtonPicture::Communication},
-    ButtonSpec{"Btn_IEC61850_Access", 21, 25, ButtonPicture::Variables},
-    ButtonSpec{"Btn_TLS_List_Certificates", 27, 28, ButtonPicture::Certificates},
-    ButtonSpec{"Btn_CreateBin", 17, 26, ButtonPicture::Update},
-    ButtonSpec{"Btn_Report", 1188, 1189, ButtonPicture::Generic},
+    ButtonSpec{"Btn_New", 15, 22, ButtonPicture::New, [](TFMontavoreFirmWare& w) { w.Create_New_Project(); }, false},
+    ButtonSpec{"Btn_Open", 16, 23, ButtonPicture::Open, [](TFMontavoreFirmWare& w) { w.Open_Project(); }, false},
+    ButtonSpec{"Btn_Prm_Gen", 20, 24, ButtonPicture::Communication,
+               [](TFMontavoreFirmWare& w) { w.Windows().Show_ParGen(); }},
+    ButtonSpec{"Btn_IEC61850_Access", 21, 25, ButtonPicture::Variables,
+               [](TFMontavoreFirmWare& w) { w.Windows().Show_IEC61850_Variables(); }},
+    ButtonSpec{"Btn_TLS_List_Certificates", 27, 28, ButtonPicture::Certificates,
+               [](TFMontavoreFirmWare& w) { w.Windows().Show_TLS_Known_Cert(); }},
+    ButtonSpec{"Btn_CreateBin", 17, 26, ButtonPicture::Update, [](TFMontavoreFirmWare& w) { w.Update_Device(); }},
+    ButtonSpec{"Btn_Report", 1188, 1189, ButtonPicture::Generic, [](TFMontavoreFirmWare& w) { w.Write_Report(); }},
 };
-// The family's editors and file writers: this model never shows them, so they are made when first asked for.
-constexpr std::array kFamilyButtons = {
+// The hidden buttons of the family's editors come from the window registry; these hidden ones have no action
+// in this model (the Modbus master button and the device description file writers).
+constexpr std::array kInactiveButtons = {
     ButtonSpec{"Btn_Modbus_Set_Access", 29, 30, ButtonPicture::Generic},
-    ButtonSpec{"Btn_BACnet_SetAccess", 33, 34, ButtonPicture::Generic},
     ButtonSpec{"Btn_BACnet_EDE_File", 35, 36, ButtonPicture::Generic},
-    ButtonSpec{"Btn_CAN_Rec_Frame", 37, 39, ButtonPicture::Generic},
-    ButtonSpec{"Btn_CAN_Send_Frame", 38, 40, ButtonPicture::Generic},
-    ButtonSpec{"Btn_PDO_CANopen", 49, 50, ButtonPicture::Generic},
-    ButtonSpec{"Btn_SDO_Client_CANopen", 47, 48, ButtonPicture::Generic},
-    ButtonSpec{"Btn_SDO_Server_CANopen", 45, 46, ButtonPicture::Generic},
     ButtonSpec{"Btn_CANopen_EDS", 51, 52, ButtonPicture::Generic},
-    ButtonSpec{"Btn_DNet_Net", 54, 55, ButtonPicture::Generic},
-    ButtonSpec{"Btn_DNet_Offset", 56, 57, ButtonPicture::Generic},
-    ButtonSpec{"Btn_KNX_Access", 58, 59, ButtonPicture::Generic},
-    ButtonSpec{"Btn_MQTT_Set_Topic", 60, 61, ButtonPicture::Generic},
-    ButtonSpec{"Btn_SNMP_Manager_Access", 64, 65, ButtonPicture::Generic},
-    ButtonSpec{"Btn_SNMP_Trap", 66, 67, ButtonPicture::Generic},
     ButtonSpec{"Btn_SNMP_MIB", 68, 69, ButtonPicture::Generic},
     ButtonSpec{"Btn_PROFIBUS_GSD", 62, 63, ButtonPicture::Generic},
     ButtonSpec{"Btn_PROFINET_XML", 31, 32, ButtonPicture::Generic},
 };
 constexpr std::array kIconButtons = {
-    ButtonSpec{"Btn_Info", 0, 12, ButtonPicture::Info},
-    ButtonSpec{"Btn_Opz", 0, 13, ButtonPicture::Options},
-    ButtonSpec{"Btn_Close", 0, 14, ButtonPicture::Close},
+    ButtonSpec{"Btn_Info", 0, 12, ButtonPicture::Info, [](TFMontavoreFirmWare& w) { w.Windows().Show_About(); },
+               false},
+    ButtonSpec{"Btn_Opz", 0, 13, ButtonPicture::Options, [](TFMontavoreFirmWare& w) { w.Show_Options(); }, false},
+    ButtonSpec{"Btn_Close", 0, 14, ButtonPicture::Close, [](TFMontavoreFirmWare& w) { w.close(); }, false},
 };
 // Step labels L_Step_1..L_Step_9 and their texts.
 constexpr std::array kStepTexts = {1, 2, 3, 4, 5, 6, 7, 8, 53};
-
-const std::map<QString, FamilyWindow>& Family_Buttons() {
-    static const std::map<QString, FamilyWindow> map = {
-        {"Btn_BACnet_SetAccess", FamilyWindow::BACnetSlaveSetAccess},
-        {"Btn_CAN_Rec_Frame", FamilyWindow::ReceiveCAN},
-        {"Btn_CAN_Send_Frame", FamilyWindow::TransmitCAN},
-        {"Btn_PDO_CANopen", FamilyWindow::Set_PDO_Access},
-        {"Btn_SDO_Client_CANopen", FamilyWindow::Set_SDO_Client_Access},
-        {"Btn_SDO_Server_CANopen", FamilyWindow::Set_SDO_Server_Access},
-        {"Btn_DNet_Net", FamilyWindow::DNet},
-        {"Btn_DNet_Offset", FamilyWindow::DefOffset},
-        {"Btn_KNX_Access", FamilyWindow::KNXAccess},
-        {"Btn_MQTT_Set_Topic", FamilyWindow::MQTT_Set_Topic},
-        {"Btn_SNMP_Manager_Access", FamilyWindow::SNMPManagerAccess},
-        {"Btn_SNMP_Trap", FamilyWindow::SNMP_Trap_Access},
-    };
-    return map;
-}
 
 }  // namespace
 
@@ -125,7 +105,7 @@ void TFMontavoreFirmWare::Create_Controls() {
         l->move(left, top);
         l->setFont(font);
         if (grey) l->setPalette(greyText);
-        labels_[l->objectName()] = l;
+        labels_.emplace(l->objectName(), l);
         return l;
     };
     label("L_SW_Code", 16, 8, Program_Font(24, true), true);
@@ -171,7 +151,7 @@ void TFMontavoreFirmWare::Create_Controls() {
         Add_Button(kIconButtons[i], false)->setGeometry(iconLefts[i], 8, 50, 50);
 }
 
-QPushButton* TFMontavoreFirmWare::Add_Button(const ButtonSpec& entry, bool step) {
+QPushButton* TFMontavoreFirmWare::Add_Button(const ButtonSpec& entry, bool step, std::function<void()> action) {
     auto* b = new StepButton(step, client_);
     b->setObjectName(QString::fromLatin1(entry.name));
     b->setProperty("captionText", entry.caption);
@@ -182,8 +162,10 @@ QPushButton* TFMontavoreFirmWare::Add_Button(const ButtonSpec& entry, bool step)
         if (entry.caption != 0) b->setText(Text(state_, entry.caption));
         b->setToolTip(Text(state_, entry.hint));
     }
+    if (!action && entry.action) action = [this, run = entry.action] { run(*this); };
+    actions_.emplace(b, ButtonAction{std::move(action), entry.needsConfiguration});
     connect(b, &QPushButton::clicked, this, [this, b] { Btn_Click(b); });
-    buttons_[b->objectName()] = b;
+    buttons_.emplace(b->objectName(), b);
     return b;
 }
 
@@ -193,18 +175,18 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
     for (auto& [name, l] : labels_)
         if (name.startsWith("L_Step_")) l->hide();
     for (auto& [name, b] : buttons_) b->hide();
-    for (int step = 1; step <= 5; ++step) labels_["L_Step_" + QString::number(step)]->show();
+    for (int step = 1; step <= 5; ++step) labels_.at("L_Step_" + QString::number(step))->show();
     const std::array<std::pair<const char*, QPoint>, 7> visible = {{
         {"Btn_New", {80, 112}}, {"Btn_Open", {kOpenButtonLeft, 112}}, {"Btn_Prm_Gen", {80, 156}},
         {"Btn_IEC61850_Access", {80, 200}}, {"Btn_TLS_List_Certificates", {80, 244}}, {"Btn_CreateBin", {80, 288}},
         {"Btn_Report", {kOpenButtonLeft, 288}}}};
     for (const auto& [name, position] : visible) {
-        buttons_[name]->move(position);
-        Show_Button(buttons_[name]);
+        buttons_.at(name)->move(position);
+        Show_Button(buttons_.at(name));
     }
-    for (const ButtonSpec& entry : kIconButtons) Show_Button(buttons_[entry.name]);
-    labels_["L_Korvalen"]->move(565, labels_["L_Step_5"]->y());
-    const int bottomStep = buttons_["Btn_CreateBin"]->y();
+    for (const ButtonSpec& entry : kIconButtons) Show_Button(buttons_.at(entry.name));
+    labels_.at("L_Korvalen")->move(565, labels_.at("L_Step_5")->y());
+    const int bottomStep = buttons_.at("Btn_CreateBin")->y();
     Shape1->setGeometry(10, bottomStep + 51, 674, 1);
     setFixedSize(kClientWidth, bottomStep + 152);
     client_->setGeometry(rect());
@@ -229,10 +211,10 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
 
     // 7. Title and heading.
     setWindowTitle(QString::fromUtf8(Title_Text));
-    labels_["L_SW_Code"]->setText(QString::fromUtf8(SW_Code));
-    labels_["L_SW_Desc"]->setText(QString::fromUtf8(SW_Desc));
-    labels_["L_SW_Code"]->adjustSize();
-    labels_["L_SW_Desc"]->adjustSize();
+    labels_.at("L_SW_Code")->setText(QString::fromUtf8(SW_Code));
+    labels_.at("L_SW_Desc")->setText(QString::fromUtf8(SW_Desc));
+    labels_.at("L_SW_Code")->adjustSize();
+    labels_.at("L_SW_Desc")->adjustSize();
 
     // 8. Language.
     Load_Language(state_);
@@ -268,8 +250,8 @@ int TFMontavoreFirmWare::Configuration_Frame_Limit() const {
 }
 
 void TFMontavoreFirmWare::Show_Configuration_Labels() {
-    QLabel* first = labels_["L_Name_Conf"];
-    QLabel* second = labels_["L_Name_Conf_L2"];
+    QLabel* first = labels_.at("L_Name_Conf");
+    QLabel* second = labels_.at("L_Name_Conf_L2");
     if (state_.Is_Project_Open()) {
         first->setText(Text(state_, 11));
         second->setText(Q(state_.Project_Name));
@@ -295,13 +277,13 @@ void TFMontavoreFirmWare::Show_Configuration_Labels() {
 }
 
 void TFMontavoreFirmWare::Set_Lang() {
-    labels_["L_Begin"]->setText(Text(state_, 0));
+    labels_.at("L_Begin")->setText(Text(state_, 0));
     for (size_t i = 0; i < kStepTexts.size(); ++i) {
-        QLabel* step = labels_["L_Step_" + QString::number(i + 1)];
+        QLabel* step = labels_.at("L_Step_" + QString::number(i + 1));
         step->setText(Text(state_, kStepTexts[i]));
         step->adjustSize();
     }
-    labels_["L_Begin"]->adjustSize();
+    labels_.at("L_Begin")->adjustSize();
     for (auto& [name, b] : buttons_) {
         const int caption = b->property("captionText").toInt();
         if (caption != 0) b->setText(Text(state_, caption));
@@ -310,8 +292,8 @@ void TFMontavoreFirmWare::Set_Lang() {
     }
     // Open and Report keep their places to the right of New and of step 5, however long those captions.
     for (const auto& [left, right] : {std::pair{"Btn_New", "Btn_Open"}, std::pair{"Btn_CreateBin", "Btn_Report"}}) {
-        QPushButton* leftButton = buttons_[left];
-        QPushButton* rightButton = buttons_[right];
+        QPushButton* leftButton = buttons_.at(left);
+        QPushButton* rightButton = buttons_.at(right);
         if (rightButton->y() == leftButton->y())
             rightButton->move(std::max(kOpenButtonLeft, leftButton->geometry().right() + 9), rightButton->y());
     }
@@ -324,33 +306,21 @@ void TFMontavoreFirmWare::Change_Language() {
 }
 
 void TFMontavoreFirmWare::Btn_Click(QAbstractButton* button) {
-    const QString name = button->objectName();
-    if (name == "Btn_New") return Create_New_Project();
-    if (name == "Btn_Open") return Open_Project();
-    if (name == "Btn_Close") {
-        close();
-        return;
-    }
-    if (name == "Btn_Info") return windows_.Show_About();
-    if (name == "Btn_Opz") {
-        if (windows_.Show_SoftOptions()) {
-            Save_Setting();
-            Set_Update_Timer();
-        }
-        return;
-    }
-    if (!state_.Is_Project_Open()) {
+    const auto found = actions_.find(button);
+    if (found == actions_.end()) return;
+    const ButtonAction& action = found->second;
+    if (action.needsConfiguration && !state_.Is_Project_Open()) {
         Dialogs::Show_Error(this, Text(state_, 18));
         return;
     }
-    if (name == "Btn_Prm_Gen") return windows_.Show_ParGen();
-    if (name == "Btn_TLS_List_Certificates") return windows_.Show_TLS_Known_Cert();
-    if (name == "Btn_IEC61850_Access") return windows_.Show_IEC61850_Variables();
-    if (name == "Btn_CreateBin") return Update_Device();
-    if (name == "Btn_Report") return Write_Report();
-    if (const auto family = Family_Buttons().find(name); family != Family_Buttons().end())
-        return windows_.Show_Family(family->second);
-    // The Modbus master button and the description file writers have no action in this model.
+    if (action.run) action.run();
+}
+
+void TFMontavoreFirmWare::Show_Options() {
+    if (windows_.Show_SoftOptions()) {
+        Save_Setting();
+        Set_Update_Timer();
+    }
 }
 
 void TFMontavoreFirmWare::Create_New_Project() {
@@ -401,7 +371,7 @@ void TFMontavoreFirmWare::closeEvent(QCloseEvent* event) {
 }
 
 bool TFMontavoreFirmWare::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == labels_["L_Korvalen"] && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == labels_.at("L_Korvalen") && event->type() == QEvent::MouseButtonRelease) {
         L_KorvalenClick();
         return true;
     }
@@ -411,7 +381,13 @@ bool TFMontavoreFirmWare::eventFilter(QObject* watched, QEvent* event) {
 QPushButton* TFMontavoreFirmWare::Button(const char* name) {
     const auto it = buttons_.find(QString::fromLatin1(name));
     if (it != buttons_.end()) return it->second;
-    for (const ButtonSpec& entry : kFamilyButtons)
+    for (const WindowEntry& entry : Window_Registry()) {
+        const WindowButton& button = entry.button;
+        if (button.name && std::string_view(button.name) == name)
+            return Add_Button(ButtonSpec{button.name, button.caption, button.hint, ButtonPicture::Generic}, true,
+                              [this, window = entry.window] { windows_.Show_Family(window); });
+    }
+    for (const ButtonSpec& entry : kInactiveButtons)
         if (std::string_view(entry.name) == name) return Add_Button(entry, true);
     return nullptr;
 }

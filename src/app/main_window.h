@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 #include <map>
 
 #include "app/window_set.h"
@@ -26,7 +27,10 @@ public:
 
     void Set_Lang() override;
     void Change_Language();
+    // What the pressed button does: its own action, when it needs no configuration or one is open.
     void Btn_Click(QAbstractButton* button);
+    // The options window; confirmed with OK, the settings are saved and the update check follows them.
+    void Show_Options();
     void Create_New_Project();
     void Open_Project();
     void Set_Files();
@@ -62,13 +66,19 @@ private:
     void Show_Configuration_Labels();
     // Right edge the configuration frame may reach: short of the picture buttons.
     int Configuration_Frame_Limit() const;
-    QPushButton* Add_Button(const ButtonSpec& entry, bool step);
+    // A button made from its entry; `action` replaces the entry's own.
+    QPushButton* Add_Button(const ButtonSpec& entry, bool step, std::function<void()> action = {});
     void Show_Button(QPushButton* button);
 
     SharedState& state_;
     WindowSet windows_;
     bool closingFromSignal_ = false;
+    struct ButtonAction {
+        std::function<void()> run;  // empty: the button does nothing in this model
+        bool needsConfiguration = true;
+    };
     std::map<QString, QPushButton*> buttons_;
+    std::map<const QAbstractButton*, ButtonAction> actions_;
     std::map<QString, QLabel*> labels_;
     QWidget* client_ = nullptr;
     QFrame* Shape1 = nullptr;

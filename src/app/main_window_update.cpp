@@ -9,12 +9,12 @@
 #include "app/tfsoftoptions.h"
 #include "app/version_check.h"
 #include "app/version_request.h"
+#include "family/family_check.h"
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/qt_text.h"
 #include "foundation/user_error.h"
 #include "foundation/file_read.h"
 #include "image/banks.h"
-#include "image/compile_check.h"
 #include "update/update_script.h"
 
 namespace cs {
@@ -29,7 +29,7 @@ void TFMontavoreFirmWare::Update_Device() {
     try {
         if (!Project_File_Exists(state_.Files.ParGen) && !Dialogs::Ask(this, Q(state_.Text_Table[1060]), Dialogs::Answer::No)) return;
         // The checks of the windows' OK buttons, over files that may have been edited by hand.
-        if (const std::optional<Message> failure = Check_Compiled_Files(state_.Files, MissingFile::Skip)) {
+        if (const std::optional<Message> failure = First_Project_Failure(state_, CheckFor::Compile)) {
             Dialogs::Show_Error(this, Q(failure->Render(state_.Text_Table)));
             return;
         }

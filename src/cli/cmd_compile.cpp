@@ -4,9 +4,9 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "family/family_check.h"
 #include "foundation/user_error.h"
 #include "image/banks.h"
-#include "image/compile_check.h"
 
 namespace cs::cli {
 
@@ -21,8 +21,10 @@ int Compile_For_Device(CliContext& context, const std::filesystem::path& project
     }
     // The checks of `validate`, so that no unchecked value reaches a device; ill-formed or unreadable
     // files are bad input, reported by the caller.
+    context.state.Project_Path = project;
+    context.state.Set_Files();
     if (!flags.noCheck)
-        if (const std::optional<Message> failure = Check_Compiled_Files(files, MissingFile::Skip)) {
+        if (const std::optional<Message> failure = First_Project_Failure(context.state, CheckFor::Compile)) {
             context.err << failure->Render(context.state.Text_Table) << "\n";
             return kExitFailed;
         }

@@ -5,8 +5,6 @@
 
 #include "cli/commands.h"
 #include "family/family_check.h"
-#include "foundation/project_files.h"
-#include "image/compile_check.h"
 
 namespace cs::cli {
 
@@ -17,18 +15,11 @@ int Run_Validate(CliContext& context, const std::vector<std::string>& args) {
     }
     const std::filesystem::path project = args[0];
     if (!Check_Project_Folder(context, project)) return kExitBadInput;
-    const ProjectFiles files = Make_Project_Files(project);
-
-    // A file that is not well-formed throws UserError naming it and the parser's reason (exit 2).
-    // The three files the compiler reads, by the checks every compile runs first.
-    if (const std::optional<Message> failure = Check_Compiled_Files(files, MissingFile::CheckDefaults)) {
-        context.out << failure->Render(context.state.Text_Table) << "\n";
-        return kExitFailed;
-    }
-    // The family's table files the project holds, each checked as its window checks it on OK.
+    // Every file a window of the registry edits, checked as that window checks it on OK. A file that is not
+    // well-formed throws UserError naming it and the parser's reason (exit 2).
     context.state.Project_Path = project;
     context.state.Set_Files();
-    if (const std::optional<Message> failure = First_Family_Failure(context.state)) {
+    if (const std::optional<Message> failure = First_Project_Failure(context.state, CheckFor::Validate)) {
         context.out << failure->Render(context.state.Text_Table) << "\n";
         return kExitFailed;
     }

@@ -29,44 +29,88 @@ TableData Fixed(const SharedState&) {
     return TableData(Schema());
 }
 
-// A window that is its grid table and its checks, nothing else.
+// A window that is its grid table and its checks, nothing else: the entry is all there is of it.
 template <TableSchema (*Schema)(), std::optional<Message> (*Check)(const TableData&)>
-FamilyTable Grid_Table(const char* window, std::filesystem::path ProjectFiles::*file) {
-    return {window, file, Check_Table_File<Schema, Check>, Fixed<Schema>, Check};
+FamilyTable Grid_Table(const char* window, std::filesystem::path ProjectFiles::*file, int textBase, int width,
+                       WindowButton button = {}) {
+    return {.window = window,
+            .file = file,
+            .validate = Check_Table_File<Schema, Check>,
+            .empty = Fixed<Schema>,
+            .check = Check,
+            .button = button,
+            .look = TableLook{Schema, textBase, width, 400}};
+}
+
+std::vector<FamilyTable> Make_Family_Tables() {
+    // One entry per window, in the program's window order.
+    return {
+        {.window = "TFSetAccess",
+         .file = &ProjectFiles::ModbusM_SetAccess,
+         .validate = Check_Modbus_Master_File,
+         .empty = Fixed<Modbus_Master_Schema>,
+         .check = [](const TableData& table) { return Modbus_Master_Check(table); },
+         .look = TableLook{Modbus_Master_Schema, 1200, 1050, 337}},
+        {.window = "TFModbus_TCP_Master_Set_Access",
+         .file = &ProjectFiles::ModbusTCPM_SetAccess,
+         .validate = Check_Modbus_TCP_Master_File,
+         .empty = Fixed<Modbus_TCP_Master_Schema>,
+         .check = [](const TableData& table) { return Modbus_TCP_Master_Check(table); },
+         .look = TableLook{Modbus_TCP_Master_Schema, 1300, 1210, 337}},
+        {.window = "TFBACnetAccess",
+         .file = &ProjectFiles::BACnet_Master_Access,
+         .validate = Check_BACnet_Master_File,
+         .empty = Fixed<BACnet_Master_Schema>,
+         .check = [](const TableData& table) { return BACnet_Master_Check(table); },
+         .look = TableLook{BACnet_Master_Schema, 2100, 1250, 400}},
+        {.window = "TFBACnetSlaveSetAccess",
+         .file = &ProjectFiles::BACnet_Slave_SetAccess,
+         .validate = Check_BACnet_Slave_File,
+         .empty = [](const SharedState& state) {
+             return TableData(BACnet_Slave_Schema(BACnet_Slave_Row_Count(state.Files.ParGen)));
+         },
+         .check = [](const TableData& table) { return BACnet_Slave_Check(table); },
+         .button = {"Btn_BACnet_SetAccess", 33, 34},
+         .look = TableLook{[] { return BACnet_Slave_Schema(); }, 2300, 800, 450}},
+        Grid_Table<Receive_CAN_Schema, Receive_CAN_Check>("TFReceiveCAN", &ProjectFiles::CAN_Rec_Frames, 2500, 1070,
+                                                          {"Btn_CAN_Rec_Frame", 37, 39}),
+        Grid_Table<Transmit_CAN_Schema, Transmit_CAN_Check>("TFTransmitCAN", &ProjectFiles::CAN_Send_Frames, 2600,
+                                                            1260, {"Btn_CAN_Send_Frame", 38, 40}),
+        Grid_Table<PDO_Schema, PDO_Check>("TFSet_PDO_Access", &ProjectFiles::PDO_CANopen, 2700, 1110,
+                                          {"Btn_PDO_CANopen", 49, 50}),
+        Grid_Table<SDO_Client_Schema, SDO_Client_Check>("TFSet_SDO_Client_Access", &ProjectFiles::SDO_Client_CANopen,
+                                                        2800, 920, {"Btn_SDO_Client_CANopen", 47, 48}),
+        Grid_Table<SDO_Server_Schema, SDO_Server_Check>("TFSet_SDO_Server_Access", &ProjectFiles::SDO_Server_CANopen,
+                                                        2900, 700, {"Btn_SDO_Server_CANopen", 45, 46}),
+        Grid_Table<DNet_Schema, DNet_Check>("TFDNet", &ProjectFiles::DNETM_Net, 3000, 660, {"Btn_DNet_Net", 54, 55}),
+        {.window = "TFDefOffset",
+         .file = &ProjectFiles::DNETM_DefOff,
+         .validate = Check_Def_Offset_File,
+         .button = {"Btn_DNet_Offset", 56, 57}},
+        Grid_Table<Receive_J1939_Schema, Receive_J1939_Check>("TFReceiveJ1939", &ProjectFiles::J1939_Rec_Frames, 3200,
+                                                              830),
+        Grid_Table<Transmit_J1939_Schema, Transmit_J1939_Check>("TFTransmitJ1939", &ProjectFiles::J1939_Send_Frames,
+                                                                3300, 850),
+        Grid_Table<KNX_Access_Schema, KNX_Access_Check>("TFKNXAccess", &ProjectFiles::KNX_SetAccess, 3400, 1300,
+                                                        {"Btn_KNX_Access", 58, 59}),
+        Grid_Table<MQTT_Set_Topic_Schema, MQTT_Set_Topic_Check>("TFMQTT_Set_Topic", &ProjectFiles::MQTT_Set_Topic, 3500,
+                                                                1300, {"Btn_MQTT_Set_Topic", 60, 61}),
+        Grid_Table<Receive_NMEA_Schema, Receive_NMEA_Check>("TFReceiveNMEA", &ProjectFiles::NMEA_Rec_Frames, 3700,
+                                                            760),
+        Grid_Table<Transmit_NMEA_Schema, Transmit_NMEA_Check>("TFTransmitNMEA", &ProjectFiles::NMEA_Send_Frames, 3800,
+                                                              900),
+        Grid_Table<SNMP_Manager_Schema, SNMP_Manager_Check>("TFSNMPManagerAccess", &ProjectFiles::SNMP_Manager, 3900,
+                                                            1300, {"Btn_SNMP_Manager_Access", 64, 65}),
+        Grid_Table<SNMP_Trap_Schema, SNMP_Trap_Check>("TFSNMP_Trap_Access", &ProjectFiles::SNMP_Trap, 4000, 1300,
+                                                      {"Btn_SNMP_Trap", 66, 67}),
+    };
 }
 
 }  // namespace
 
-std::vector<FamilyTable> Family_Tables() {
-    // One line per window, in the program's window order.
-    return {
-        {"TFSetAccess", &ProjectFiles::ModbusM_SetAccess, Check_Modbus_Master_File, Fixed<Modbus_Master_Schema>,
-         [](const TableData& table) { return Modbus_Master_Check(table); }},
-        {"TFModbus_TCP_Master_Set_Access", &ProjectFiles::ModbusTCPM_SetAccess, Check_Modbus_TCP_Master_File,
-         Fixed<Modbus_TCP_Master_Schema>, [](const TableData& table) { return Modbus_TCP_Master_Check(table); }},
-        {"TFBACnetAccess", &ProjectFiles::BACnet_Master_Access, Check_BACnet_Master_File, Fixed<BACnet_Master_Schema>,
-         [](const TableData& table) { return BACnet_Master_Check(table); }},
-        {"TFBACnetSlaveSetAccess", &ProjectFiles::BACnet_Slave_SetAccess, Check_BACnet_Slave_File,
-         [](const SharedState& state) {
-             return TableData(BACnet_Slave_Schema(BACnet_Slave_Row_Count(state.Files.ParGen)));
-         },
-         [](const TableData& table) { return BACnet_Slave_Check(table); }},
-        Grid_Table<Receive_CAN_Schema, Receive_CAN_Check>("TFReceiveCAN", &ProjectFiles::CAN_Rec_Frames),
-        Grid_Table<Transmit_CAN_Schema, Transmit_CAN_Check>("TFTransmitCAN", &ProjectFiles::CAN_Send_Frames),
-        Grid_Table<PDO_Schema, PDO_Check>("TFSet_PDO_Access", &ProjectFiles::PDO_CANopen),
-        Grid_Table<SDO_Client_Schema, SDO_Client_Check>("TFSet_SDO_Client_Access", &ProjectFiles::SDO_Client_CANopen),
-        Grid_Table<SDO_Server_Schema, SDO_Server_Check>("TFSet_SDO_Server_Access", &ProjectFiles::SDO_Server_CANopen),
-        Grid_Table<DNet_Schema, DNet_Check>("TFDNet", &ProjectFiles::DNETM_Net),
-        {"TFDefOffset", &ProjectFiles::DNETM_DefOff, Check_Def_Offset_File},
-        Grid_Table<Receive_J1939_Schema, Receive_J1939_Check>("TFReceiveJ1939", &ProjectFiles::J1939_Rec_Frames),
-        Grid_Table<Transmit_J1939_Schema, Transmit_J1939_Check>("TFTransmitJ1939", &ProjectFiles::J1939_Send_Frames),
-        Grid_Table<KNX_Access_Schema, KNX_Access_Check>("TFKNXAccess", &ProjectFiles::KNX_SetAccess),
-        Grid_Table<MQTT_Set_Topic_Schema, MQTT_Set_Topic_Check>("TFMQTT_Set_Topic", &ProjectFiles::MQTT_Set_Topic),
-        Grid_Table<Receive_NMEA_Schema, Receive_NMEA_Check>("TFReceiveNMEA", &ProjectFiles::NMEA_Rec_Frames),
-        Grid_Table<Transmit_NMEA_Schema, Transmit_NMEA_Check>("TFTransmitNMEA", &ProjectFiles::NMEA_Send_Frames),
-        Grid_Table<SNMP_Manager_Schema, SNMP_Manager_Check>("TFSNMPManagerAccess", &ProjectFiles::SNMP_Manager),
-        Grid_Table<SNMP_Trap_Schema, SNMP_Trap_Check>("TFSNMP_Trap_Access", &ProjectFiles::SNMP_Trap),
-    };
+const std::vector<FamilyTable>& Family_Tables() {
+    static const std::vector<FamilyTable> tables = Make_Family_Tables();
+    return tables;
 }
 
 }  // namespace cs

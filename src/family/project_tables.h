@@ -20,8 +20,8 @@ struct ProjectTable {
     std::function<std::optional<Message>(const TableData& table)> check;
 };
 
-// The model's two tables, then the family's grid tables in the program's window order, with the paths of
-// the state's open project.
+// The grid tables of the window registry in its file order (the model's two tables, then the family's),
+// with the paths of the state's open project.
 std::vector<ProjectTable> Project_Tables(const SharedState& state);
 
 }  // namespace cs

@@ -1,24 +1,11 @@
 #include "family/tfbacnetaccess.h"
 
 #include "family/bacnet_master_table.h"
+#include "family/family_table_window.h"
 
 namespace cs {
-namespace {
 
-TableWindowConfig Window_Config() {
-    return TableWindowConfig{.schema = BACnet_Master_Schema(),
-                             .file = &ProjectFiles::BACnet_Master_Access,
-                             .caption = 2100,
-                             .description = 2101,
-                             .firstButtonCaption = 2102,
-                             .firstButtonHint = 2108,
-                             .clientWidth = 1250,
-                             .clientHeight = 400};
-}
-
-}  // namespace
-
-TFBACnetAccess::TFBACnetAccess(SharedState& state, QWidget* parent) : TableWindow(state, Window_Config(), parent) {
+TFBACnetAccess::TFBACnetAccess(SharedState& state, QWidget* parent) : TableWindow(state, Table_Window_Config(Window_Entry("TFBACnetAccess")), parent) {
     setObjectName(QStringLiteral("TFBACnetAccess"));
 }
 

@@ -1,26 +1,13 @@
 #include "family/tfbacnetslavesetaccess.h"
 
 #include "family/bacnet_slave_table.h"
+#include "family/family_table_window.h"
 #include "foundation/user_error.h"
 
 namespace cs {
-namespace {
-
-TableWindowConfig Window_Config() {
-    return TableWindowConfig{.schema = BACnet_Slave_Schema(),
-                             .file = &ProjectFiles::BACnet_Slave_SetAccess,
-                             .caption = 2300,
-                             .description = 2301,
-                             .firstButtonCaption = 2302,
-                             .firstButtonHint = 2308,
-                             .clientWidth = 800,
-                             .clientHeight = 450};
-}
-
-}  // namespace
 
 TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(SharedState& state, QWidget* parent)
-    : TableWindow(state, Window_Config(), parent) {
+    : TableWindow(state, Table_Window_Config(Window_Entry("TFBACnetSlaveSetAccess")), parent) {
     setObjectName(QStringLiteral("TFBACnetSlaveSetAccess"));
 }
 

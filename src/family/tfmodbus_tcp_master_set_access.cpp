@@ -1,25 +1,12 @@
 #include "family/tfmodbus_tcp_master_set_access.h"
 
+#include "family/family_table_window.h"
 #include "family/modbus_tcp_master_table.h"
 
 namespace cs {
-namespace {
-
-TableWindowConfig Window_Config() {
-    return TableWindowConfig{.schema = Modbus_TCP_Master_Schema(),
-                             .file = &ProjectFiles::ModbusTCPM_SetAccess,
-                             .caption = 1300,
-                             .description = 1301,
-                             .firstButtonCaption = 1302,
-                             .firstButtonHint = 1308,
-                             .clientWidth = 1210,
-                             .clientHeight = 337};
-}
-
-}  // namespace
 
 TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(SharedState& state, QWidget* parent)
-    : ModbusAccessWindow(state, Window_Config(), true, parent) {
+    : ModbusAccessWindow(state, Table_Window_Config(Window_Entry("TFModbus_TCP_Master_Set_Access")), true, parent) {
     setObjectName(QStringLiteral("TFModbus_TCP_Master_Set_Access"));
 }
 

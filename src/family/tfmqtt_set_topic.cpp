@@ -1,5 +1,6 @@
 #include "family/tfmqtt_set_topic.h"
 
+#include "family/family_table_window.h"
 #include "family/mqtt_set_topic_table.h"
 #include "family/tftopictemplate.h"
 #include "tables/grid_model.h"
@@ -7,16 +8,7 @@
 namespace cs {
 
 TFMQTT_Set_Topic::TFMQTT_Set_Topic(SharedState& state, QWidget* parent)
-    : TableWindow(state,
-                  TableWindowConfig{.schema = MQTT_Set_Topic_Schema(),
-                                    .file = &ProjectFiles::MQTT_Set_Topic,
-                                    .caption = 3500,
-                                    .description = 3501,
-                                    .firstButtonCaption = 3502,
-                                    .firstButtonHint = 3508,
-                                    .clientWidth = 1300,
-                                    .clientHeight = 400},
-                  parent) {
+    : TableWindow(state, Table_Window_Config(Window_Entry("TFMQTT_Set_Topic")), parent) {
     setObjectName(QStringLiteral("TFMQTT_Set_Topic"));
 }
 

@@ -2,7 +2,6 @@
 
 #include "comm/par_gen.h"
 #include "comm/par_gen_check.h"
-#include "foundation/file_read.h"
 #include "image/table_readers.h"
 #include "tables/iec61850_variables.h"
 #include "tables/table_file.h"
@@ -25,27 +24,21 @@ std::optional<Message> Check_Table_File(const std::filesystem::path& file, const
 
 }  // namespace
 
-std::optional<Message> Check_Compiled_Files(const ProjectFiles& files, MissingFile missing) {
-    if (missing == MissingFile::CheckDefaults || Project_File_Exists(files.ParGen))
-        if (std::optional<Message> failure = Controllo_Dati(Load_ParGen(files.ParGen))) return failure;
-
-    if (Project_File_Exists(files.IEC61850_Variables)) {
-        const TableSchema schema = Iec61850_Variables_Schema();
-        TableData table(schema);
-        if (std::optional<Message> failure = Check_Table_File(files.IEC61850_Variables, schema, table)) return failure;
-        if (std::optional<Message> failure = Controllo_Dati_Iec61850(table.Grid(0))) return failure;
-    }
-    if (Project_File_Exists(files.TLS_Known_Cert)) {
-        const TableSchema schema = TLS_Known_Cert_Schema();
-        TableData table(schema);
-        if (std::optional<Message> failure = Check_Table_File(files.TLS_Known_Cert, schema, table)) return failure;
-    }
-    return std::nullopt;
+std::optional<Message> Check_ParGen_File(const std::filesystem::path& file) {
+    return Controllo_Dati(Load_ParGen(file));
 }
 
-bool Has_None_Of_The_Compiled_Files(const ProjectFiles& files) {
-    return !Project_File_Exists(files.ParGen) && !Project_File_Exists(files.IEC61850_Variables) &&
-           !Project_File_Exists(files.TLS_Known_Cert);
+std::optional<Message> Check_IEC61850_Variables_File(const std::filesystem::path& file) {
+    const TableSchema schema = Iec61850_Variables_Schema();
+    TableData table(schema);
+    if (std::optional<Message> failure = Check_Table_File(file, schema, table)) return failure;
+    return Controllo_Dati_Iec61850(table.Grid(0));
+}
+
+std::optional<Message> Check_TLS_Known_Cert_File(const std::filesystem::path& file) {
+    const TableSchema schema = TLS_Known_Cert_Schema();
+    TableData table(schema);
+    return Check_Table_File(file, schema, table);
 }
 
 }  // namespace cs

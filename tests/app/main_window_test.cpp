@@ -12,7 +12,7 @@
 #include "app/settings.h"
 #include "app/step_button.h"
 #include "family/tfsetaccess.h"
-#include "family/tfsnmp_trap_access.h"
+#include "family/family_table_window.h"
 #include "app/tfnew_project.h"
 #include "app/tfopenconf.h"
 #include "foundation/qt/dialogs.h"
@@ -28,6 +28,14 @@ protected:
     void SetUp() override { Dialogs::clear(); }
     std::unique_ptr<TFMontavoreFirmWare> Start() {
         return std::make_unique<TFMontavoreFirmWare>(state, dir.path());
+    }
+    // The main window started with the configuration "Plant" open.
+    std::unique_ptr<TFMontavoreFirmWare> Start_With_Configuration() {
+        std::filesystem::create_directories(dir / "PROJECTS" / "Plant");
+        state.Set_Program_Folder(dir.path());
+        state.Project_Name = "Plant";
+        Save_Settings(state);
+        return Start();
     }
     QString LabelText(TFMontavoreFirmWare& w, const char* name) { return w.Label(name)->text(); }
 
@@ -146,11 +154,7 @@ TEST_F(MainWindow, NamesAreShownAsTyped) {
 }
 
 TEST_F(MainWindow, OpenWithNothingChosenKeepsTheOpenConfiguration) {
-    std::filesystem::create_directories(dir / "PROJECTS" / "Plant");
-    state.Set_Program_Folder(dir.path());
-    state.Project_Name = "Plant";
-    Save_Settings(state);
-    auto window = Start();
+    auto window = Start_With_Configuration();
     ASSERT_TRUE(state.Is_Project_Open());
     TFOpenConf& dialog = window->Windows().Open_Conf();
     for (const bool emptyList : {false, true}) {
@@ -294,8 +298,8 @@ TEST_F(MainWindow, EveryWindowExistsAndFollowsALanguageSwitch) {
     state.Text_Table.Set(4000, "Trap SNMP");
     window->Change_Language();
     EXPECT_EQ(window->Windows().New_Project().windowTitle(), "Nuova configurazione");
-    EXPECT_EQ(window->Windows().Set_Access().windowTitle(), "Accesso Modbus");
-    EXPECT_EQ(window->Windows().SNMP_Trap_Access().windowTitle(), "Trap SNMP");
+    EXPECT_EQ(window->Windows().Window("TFSetAccess").windowTitle(), "Accesso Modbus");
+    EXPECT_EQ(window->Windows().Window("TFSNMP_Trap_Access").windowTitle(), "Trap SNMP");
 }
 
 TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindowsOnlyWithAConfiguration) {
@@ -310,6 +314,40 @@ TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindowsOnlyWithAConfiguration) {
     window->Btn_Click(window->Button("Btn_Modbus_Set_Access"));
     EXPECT_EQ(Dialogs::lastText(), "Error! Project not Valid") << "every step but New and Open needs a configuration";
 }
+
+// Each hidden button of the family, pressed with a configuration open, shows its window.
+TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindows) {
+    auto window = Start_With_Configuration();
+    ASSERT_TRUE(state.Is_Project_Open());
+    const struct {
+        const char* button;
+        const char* window;
+    } buttons[] = {
+        {"Btn_BACnet_SetAccess", "TFBACnetSlaveSetAccess"}, {"Btn_CAN_Rec_Frame", "TFReceiveCAN"},
+        {"Btn_CAN_Send_Frame", "TFTransmitCAN"},            {"Btn_PDO_CANopen", "TFSet_PDO_Access"},
+        {"Btn_SDO_Client_CANopen", "TFSet_SDO_Client_Access"}, {"Btn_SDO_Server_CANopen", "TFSet_SDO_Server_Access"},
+        {"Btn_DNet_Net", "TFDNet"},                         {"Btn_DNet_Offset", "TFDefOffset"},
+        {"Btn_KNX_Access", "TFKNXAccess"},                  {"Btn_MQTT_Set_Topic", "TFMQTT_Set_Topic"},
+        {"Btn_SNMP_Manager_Access", "TFSNMPManagerAccess"}, {"Btn_SNMP_Trap", "TFSNMP_Trap_Access"},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button);
+        QPushButton* button = window->Button(b.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isHidden());
+        QString shown;
+        QTimer::singleShot(0, window.get(), [&shown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = modal->objectName();
+                modal->close();
+            }
+        });
+        window->Btn_Click(button);
+        EXPECT_EQ(shown, b.window);
+    }
+    EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << Dialogs::shownTexts().join('\n').toStdString();
+}
+
 
 TEST_F(MainWindow, Screenshot) {
     const QByteArray folder = qgetenv("CS_SCREENSHOT_DIR");

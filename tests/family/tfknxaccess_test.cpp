@@ -1,4 +1,4 @@
-#include "family/tfknxaccess.h"
+#include "family/family_table_window.h"
 
 #include <QPushButton>
 

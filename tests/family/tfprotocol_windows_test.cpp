@@ -6,12 +6,8 @@
 
 #include "family/nmea_receive_table.h"
 #include "family/snmp_trap_table.h"
-#include "family/tfknxaccess.h"
+#include "family/family_table_window.h"
 #include "family/tfmqtt_set_topic.h"
-#include "family/tfreceivenmea.h"
-#include "family/tfsnmp_trap_access.h"
-#include "family/tfsnmpmanageraccess.h"
-#include "family/tftransmitnmea.h"
 #include "tables/window_fixture.h"
 
 namespace cs {
