@@ -8,7 +8,7 @@ seconds=${FUZZ_SECONDS:-8}
 # Every run, replays included, is held to this much memory: a reader that asks for more has failed.
 memory=${FUZZ_MEMORY_MB:-2048}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCS_BUILD_TESTS=OFF -DCS_BUILD_FUZZ=ON > /dev/null
+  -DCS_BUILD_TESTS=OFF -DCS_BUILD_FUZZ=ON -DCS_WERROR=ON > /dev/null
 harnesses=$(cmake --build build-fuzz --target help | sed -n 's/^\(fuzz_[a-z0-9_]*\):.*/\1/p' | sort -u)
 # shellcheck disable=SC2086
 cmake --build build-fuzz --target $harnesses

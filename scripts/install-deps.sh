@@ -11,7 +11,8 @@ packages=(
   libssl-dev openssl
   poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
+  python3
   xvfb openbox xdotool x11-utils openssl
 )
 

@@ -37,13 +37,13 @@ void Read_Settings(SharedState& state) {
     const pugi::xml_node root = Root_Node(doc);
     // A remembered name is a folder under PROJECTS or a file under LANGUAGE: a name that could lead
     // elsewhere (absolute, with a separator or "..") or that New would refuse counts as not found.
-    const auto name = [&](const char* group, const char* element, const std::string& absent) {
+    const auto portableName = [&](const char* group, const char* element, const std::string& absent) {
         const std::string text = Text_In(root, group, element).value_or(absent);
         return Is_Portable_Project_Name(text) ? text : absent;
     };
-    state.Project_Name = name("lastproj", "projectname", "");
+    state.Project_Name = portableName("lastproj", "projectname", "");
     state.Device_IP = Text_In(root, "lastipadd", "ipaddress").value_or(Default_Device_IP);
-    state.Language = name("lastlang", "language", "English");
+    state.Language = portableName("lastlang", "language", "English");
     const auto flag = [&](const char* name) { return Text_In(root, "lastinternet", name) == "1"; };
     state.Enable_Internet = flag("enable_internet");
     state.Enable_Update = flag("enable_update");

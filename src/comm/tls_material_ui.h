@@ -12,7 +12,7 @@ class QWidget;
 
 namespace cs {
 
-class SharedState;
+struct SharedState;
 
 // The questions the TLS tools put to the user: files to open and save, the password of a PKCS#12 file,
 // the type and subject of a new key. Tests replace them, so no test waits on a modal dialog.

@@ -96,8 +96,8 @@ void TFIEC61850_Variables::Set_Lang() {
 
 void TFIEC61850_Variables::Prepare_Show() { NByte_IN = kIec61850_NByte_IN; }
 
-std::optional<Message> TFIEC61850_Variables::Check(const TableData& data) const {
-    return Controllo_Dati_Iec61850(data.Grid(0), NByte_IN);
+std::optional<Message> TFIEC61850_Variables::Check(const TableData& table) const {
+    return Controllo_Dati_Iec61850(table.Grid(0), NByte_IN);
 }
 
 void TFIEC61850_Variables::hideEvent(QHideEvent* event) {

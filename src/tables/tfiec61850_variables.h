@@ -31,7 +31,7 @@ public:
 
 protected:
     void Prepare_Show() override;
-    std::optional<Message> Check(const TableData& data) const override;
+    std::optional<Message> Check(const TableData& table) const override;
     // The map belongs to the table being edited: it closes with the window.
     void hideEvent(QHideEvent* event) override;
 

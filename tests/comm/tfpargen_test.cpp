@@ -673,7 +673,7 @@ TEST_F(TFParGenWindow, DotMovesAlongTheOctetChains) {
     for (const Case& c : cases) {
         SCOPED_TRACE(U(c.from->objectName()));
         c.from->setFocus();
-        c.from->setCursorPosition(c.from->text().size());
+        c.from->end(false);
         const QString before = c.from->text();
         Type(QStringLiteral("."));
         EXPECT_EQ(window->focusWidget(), c.to);

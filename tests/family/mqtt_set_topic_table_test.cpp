@@ -22,7 +22,7 @@ const std::vector<std::string> kGoodSubscribe{"plant/set", "N", "0",    "Float",
 
 std::optional<Message> Check(size_t grid, const Changes& changes) {
     TableSchema schema = MQTT_Set_Topic_Schema();
-    for (GridSchema& grid : schema.grids) grid.dataRows = 3;  // small, so the many cases run fast
+    for (GridSchema& gridSchema : schema.grids) gridSchema.dataRows = 3;  // small, so the many cases run fast
     TableData table(schema);
     for (int row = 1; row <= 3; ++row) {
         Fill_Row(table.Grid(kMqttPublish), row, kGoodPublish);

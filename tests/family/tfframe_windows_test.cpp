@@ -37,8 +37,8 @@ TEST_F(FrameWindowTest, EveryWindowHasItsTitleGridsAndAWordedHeaderAndHintForEac
         int rows;
     };
     auto make = [](auto tag) {
-        return [](SharedState& state) -> std::unique_ptr<TableWindow> {
-            return std::make_unique<typename decltype(tag)::type>(state);
+        return [](SharedState& shared) -> std::unique_ptr<TableWindow> {
+            return std::make_unique<typename decltype(tag)::type>(shared);
         };
     };
     const std::vector<WindowCase> windows{

@@ -90,7 +90,7 @@ TEST_P(BadFiles, PathTooLong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryReader, BadFiles, ::testing::Range<size_t>(0, All_Readers().size()),
-                         [](const auto& info) { return All_Readers()[info.param].name; });
+                         [](const auto& reader) { return All_Readers()[reader.param].name; });
 
 }  // namespace
 }  // namespace cs

@@ -115,8 +115,8 @@ TEST_P(SaveFaults, ProcessKilledMidSaveKeepsThePreviousFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, SaveFaults, ::testing::Range<size_t>(0, All_Saves().size()),
-                         [](const auto& info) {
-                             std::string name = All_Saves()[info.param].name;
+                         [](const auto& save) {
+                             std::string name = All_Saves()[save.param].name;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

@@ -17,7 +17,7 @@ TEST_P(DataMapLayout, FindingsAndFreeRanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DataMapLayout, ::testing::ValuesIn(test::Map_Layouts()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& layout) { return std::string(layout.param.name); });
 
 TEST(DataMap, SkippedRowsAreListedApartWithTheirRowNumbers) {
     const DataMap map = Data_Map_Of_Text(test::Variables_File(

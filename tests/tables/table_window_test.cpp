@@ -29,8 +29,8 @@ public:
 
 protected:
     void Prepare_Show() override { ++showings; }
-    std::optional<Message> Check(const TableData& data) const override {
-        if (data.Grid(0).Text(1, 2) == "0") return Message{1268, "1", 1269};
+    std::optional<Message> Check(const TableData& table) const override {
+        if (table.Grid(0).Text(1, 2) == "0") return Message{1268, "1", 1269};
         return std::nullopt;
     }
 };

@@ -66,7 +66,7 @@ TEST_P(SendPingCases, FollowsTheTimingRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, SendPingCases, ::testing::ValuesIn(kPingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& pingCase) { return std::string(pingCase.param.name); });
 
 TEST(SendPing, SilentDeviceCostsAboutFiveSeconds) {
     FakeClock clock;

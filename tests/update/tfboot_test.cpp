@@ -359,7 +359,7 @@ const FailureCase kFailures[] = {
      Dialogs::Kind::Error},
 };
 INSTANTIATE_TEST_SUITE_P(Update, TFBootFailure, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& failure) { return std::string(failure.param.name); });
 
 TEST_F(TFBootTest, NotPermittedMessageSaysHowToAllowTheTest) {
     const QString text = Text(state, kTextEchoNotPermitted);

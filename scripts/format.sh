@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Formats every tracked C++ file in place with the repository's .clang-format.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+git ls-files -z '*.cpp' '*.h' | xargs -0 -r -n 50 clang-format-14 -i
