@@ -44,7 +44,7 @@ void Set_Value(ParGen& parGen, const ParGenField& field, size_t element, std::st
 std::vector<std::string> Initial_Texts(const ParGenField& field) {
     std::vector<std::string> texts(1);
     for (const char c : std::string_view(field.initial)) {
-        if (c == '.' && field.editor == ParGenEditor::Octets)
+        if (c == '.' && field.editor == ParGenEditor::Dotted_Address)
             texts.emplace_back();
         else
             texts.back() += c;

@@ -19,12 +19,12 @@ namespace tls = tls_panel_row;
 // the window that is not stored.
 constexpr ParGenField kFields[] = {
     {.object = "E_IEC61850_Server_IP", .label = "L_IEC61850_Server_IP", .panel = P::IEC61850_Server, .row = 0,
-     .editor = E::Octets, .caption = 591, .hint = 592, CS_ELEMENT(IEC61850_Server_IP), .older = "Ethernet_IP",
+     .editor = E::Dotted_Address, .caption = 591, .hint = 592, CS_ELEMENT(IEC61850_Server_IP), .older = "Ethernet_IP",
      .initial = "192.168.0.10", .failure = 607},
     {.object = "E_IEC61850_Server_SM", .label = "L_IEC61850_Server_SM", .panel = P::IEC61850_Server, .row = 1,
-     .editor = E::Octets, .caption = 596, .hint = 597, CS_ELEMENT(IEC61850_Server_SM), .older = "Ethernet_SM",
+     .editor = E::Dotted_Address, .caption = 596, .hint = 597, CS_ELEMENT(IEC61850_Server_SM), .older = "Ethernet_SM",
      .initial = "255.255.255.0", .failure = 611},
-    {.object = "E_IEC61850_Server_GAT", .panel = P::IEC61850_Server, .row = 2, .editor = E::Octets, .hint = 603,
+    {.object = "E_IEC61850_Server_GAT", .panel = P::IEC61850_Server, .row = 2, .editor = E::Dotted_Address, .hint = 603,
      CS_ELEMENT(IEC61850_Server_GAT), .older = "Ethernet_GAT", .initial = "192.168.0.1", .failure = 615},
     {.object = "CB_IEC61850_Server_En_GAT", .panel = P::IEC61850_Server, .row = 2, .editor = E::Check, .caption = 601,
      .hint = 602, CS_ELEMENT(IEC61850_Server_EN_GAT), .older = "Ethernet_EN_GAT", .traits = kNoChange},
@@ -46,10 +46,10 @@ constexpr ParGenField kFields[] = {
     {.object = "CB_EthConn_Enable_DNS", .panel = P::Ethernet_Connection, .row = 3, .editor = E::Check,
      .caption = 1939, .hint = 1940, CS_ELEMENT(Eth_Conn_Enable_DNS), .older = "IEC61850_Server_EN_DNS"},
     {.object = "E_EthConn_Pri_DNS_IP", .label = "L_EthConn_Primary_DNS", .panel = P::Ethernet_Connection, .row = 4,
-     .editor = E::Octets, .caption = 1941, .hint = 1942, CS_ELEMENT(Eth_Conn_Primary_DNS),
+     .editor = E::Dotted_Address, .caption = 1941, .hint = 1942, CS_ELEMENT(Eth_Conn_Primary_DNS),
      .older = "IEC61850_Server_DNS", .initial = "8.8.8.8", .failure = 1951},
     {.object = "E_EthConn_Sec_DNS_IP", .label = "L_EthConn_Secondary_DNS", .panel = P::Ethernet_Connection,
-     .row = 5, .editor = E::Octets, .caption = 1946, .hint = 1947, CS_ELEMENT(Eth_Conn_Secondary_DNS),
+     .row = 5, .editor = E::Dotted_Address, .caption = 1946, .hint = 1947, CS_ELEMENT(Eth_Conn_Secondary_DNS),
      .initial = "8.8.4.4", .failure = 1955},
 
     {.object = "CB_TLS_Server_Enable", .panel = P::TLS_Server, .row = tls::kEnable, .editor = E::Check,
@@ -68,11 +68,11 @@ constexpr ParGenField kFields[] = {
     {.object = "CB_TLS_Server_En_Known_Cert", .panel = P::TLS_Server, .row = tls::kKnownCert, .editor = E::Check,
      .caption = 422, .hint = 423, CS_ELEMENT(TLS_Server_Enable_Known_Cert), .reading = ParGenReading::Integer},
 
-    {.object = "E_EtherNetIP_IP", .label = "L_EtherNetIP_IP", .panel = P::EtherNetIP, .row = 0, .editor = E::Octets,
+    {.object = "E_EtherNetIP_IP", .label = "L_EtherNetIP_IP", .panel = P::EtherNetIP, .row = 0, .editor = E::Dotted_Address,
      .caption = 1613, .hint = 1614, CS_ELEMENT(EtherNetIP_IP), .initial = "192.168.0.5", .failure = 1638},
-    {.object = "E_EtherNetIP_SM", .label = "L_EtherNetIP_SM", .panel = P::EtherNetIP, .row = 1, .editor = E::Octets,
+    {.object = "E_EtherNetIP_SM", .label = "L_EtherNetIP_SM", .panel = P::EtherNetIP, .row = 1, .editor = E::Dotted_Address,
      .caption = 1618, .hint = 1619, CS_ELEMENT(EtherNetIP_SM), .initial = "255.255.255.0", .failure = 1642},
-    {.object = "E_EtherNetIP_GAT", .panel = P::EtherNetIP, .row = 2, .editor = E::Octets, .hint = 1625,
+    {.object = "E_EtherNetIP_GAT", .panel = P::EtherNetIP, .row = 2, .editor = E::Dotted_Address, .hint = 1625,
      CS_ELEMENT(EtherNetIP_GAT), .initial = "192.168.0.1", .failure = 1646},
     {.object = "CB_EtherNetIP_GAT", .panel = P::EtherNetIP, .row = 2, .editor = E::Check, .caption = 1623,
      .hint = 1624, CS_ELEMENT(EtherNetIP_EN_GAT)},
@@ -114,7 +114,7 @@ std::vector<const ParGenField*> ParGen_Window_Order() {
 
 std::vector<std::string> Element_Names(const char* name, ParGenEditor editor) {
     if (!name) return {};
-    if (editor != ParGenEditor::Octets) return {name};
+    if (editor != ParGenEditor::Dotted_Address) return {name};
     return {std::string(name) + "1", std::string(name) + "2", std::string(name) + "3", std::string(name) + "4"};
 }
 

@@ -46,7 +46,7 @@ inline constexpr int kKnownCert = 9;
 enum class ParGenEditor {
     Line,       // one-line text field
     Long_Text,  // multi-line field for pasted keys and certificates
-    Octets,     // four fields of a dotted address, named object1 to object4, chained by the "." key
+    Dotted_Address,  // four fields of a dotted address, named object1 to object4, chained by the "." key
     Check,      // check box; a flag
 };
 

@@ -59,7 +59,7 @@ void TFParGen::Create_Field(FieldControls& c, QWidget* body) {
     case ParGenEditor::Long_Text:
         c.longText = Add_Long_Text(body, field.row, name);
         break;
-    case ParGenEditor::Octets:
+    case ParGenEditor::Dotted_Address:
         c.octets = Add_Octets(body, field.row, name);
         break;
     case ParGenEditor::Check:
@@ -86,7 +86,7 @@ void TFParGen::Chain_Octets() {
     for (size_t panel = 0; panel < panels_.size(); ++panel) {
         QLineEdit* previous = nullptr;
         for (const ParGenField* field : ParGen_Window_Order()) {
-            if (static_cast<size_t>(field->panel) != panel || field->editor != ParGenEditor::Octets) continue;
+            if (static_cast<size_t>(field->panel) != panel || field->editor != ParGenEditor::Dotted_Address) continue;
             for (QLineEdit* octet : Controls_Of(field->member)->octets) {
                 if (previous) nextOctet_[previous] = octet;
                 nextOctet_[octet] = nullptr;

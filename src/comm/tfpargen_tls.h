@@ -10,7 +10,7 @@ class QWidget;
 namespace cs {
 
 class LongTextEdit;
-class SharedState;
+struct SharedState;
 class TFParGen;
 
 // The TLS panel's help with its key and certificates: under the key, the server certificate and the

@@ -23,6 +23,6 @@ FamilyTableWindow::FamilyTableWindow(SharedState& state, const WindowEntry& entr
     setObjectName(QString::fromLatin1(entry.window));
 }
 
-std::optional<Message> FamilyTableWindow::Check(const TableData& data) const { return entry_.check(data); }
+std::optional<Message> FamilyTableWindow::Check(const TableData& table) const { return entry_.check(table); }
 
 }  // namespace cs

@@ -14,8 +14,8 @@ void TFBACnetAccess::Prepare_Show() {
     NByte_OUT = kBACnetMasterNByte;
 }
 
-std::optional<Message> TFBACnetAccess::Check(const TableData& data) const {
-    return BACnet_Master_Check(data, NByte_IN, NByte_OUT);
+std::optional<Message> TFBACnetAccess::Check(const TableData& table) const {
+    return BACnet_Master_Check(table, NByte_IN, NByte_OUT);
 }
 
 }  // namespace cs

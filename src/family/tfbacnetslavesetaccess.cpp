@@ -24,8 +24,8 @@ void TFBACnetSlaveSetAccess::Prepare_Show() {
         if (grid.Data_Rows() != rows) grid.Set_Data_Rows(rows);
 }
 
-std::optional<Message> TFBACnetSlaveSetAccess::Check(const TableData& data) const {
-    return BACnet_Slave_Check(data, NByte);
+std::optional<Message> TFBACnetSlaveSetAccess::Check(const TableData& table) const {
+    return BACnet_Slave_Check(table, NByte);
 }
 
 }  // namespace cs

@@ -10,8 +10,8 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(SharedState& stat
     setObjectName(QStringLiteral("TFModbus_TCP_Master_Set_Access"));
 }
 
-std::optional<Message> TFModbus_TCP_Master_Set_Access::Check(const TableData& data) const {
-    return Modbus_TCP_Master_Check(data, NByte_IN, NByte_OUT);
+std::optional<Message> TFModbus_TCP_Master_Set_Access::Check(const TableData& table) const {
+    return Modbus_TCP_Master_Check(table, NByte_IN, NByte_OUT);
 }
 
 }  // namespace cs

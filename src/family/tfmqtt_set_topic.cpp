@@ -44,6 +44,6 @@ void TFMQTT_Set_Topic::Edit_Template(int row, int col) {
     QMetaObject::invokeMethod(&view, [&view] { view.Discard_Edit(); }, Qt::QueuedConnection);
 }
 
-std::optional<Message> TFMQTT_Set_Topic::Check(const TableData& data) const { return MQTT_Set_Topic_Check(data); }
+std::optional<Message> TFMQTT_Set_Topic::Check(const TableData& table) const { return MQTT_Set_Topic_Check(table); }
 
 }  // namespace cs

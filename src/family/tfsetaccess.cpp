@@ -10,8 +10,8 @@ TFSetAccess::TFSetAccess(SharedState& state, QWidget* parent)
     setObjectName(QStringLiteral("TFSetAccess"));
 }
 
-std::optional<Message> TFSetAccess::Check(const TableData& data) const {
-    return Modbus_Master_Check(data, NByte_IN, NByte_OUT);
+std::optional<Message> TFSetAccess::Check(const TableData& table) const {
+    return Modbus_Master_Check(table, NByte_IN, NByte_OUT);
 }
 
 }  // namespace cs
