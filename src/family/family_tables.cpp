@@ -4,7 +4,6 @@
 #include "family/bacnet_slave_table.h"
 #include "family/can_receive_table.h"
 #include "family/can_transmit_table.h"
-#include "family/dnet_names_table.h"
 #include "family/dnet_offset_table.h"
 #include "family/dnet_table.h"
 #include "family/j1939_receive_table.h"
@@ -84,8 +83,6 @@ std::vector<FamilyTable> Make_Family_Tables() {
         Grid_Table<SDO_Server_Schema, SDO_Server_Check>("TFSet_SDO_Server_Access", "SDO_Server_CANopen.xml",
                                                         2900, 700, {"Btn_SDO_Server_CANopen", 45, 46}),
         Grid_Table<DNet_Schema, DNet_Check>("TFDNet", DNETM_Net_File, 3000, 660, {"Btn_DNet_Net", 54, 55}),
-        Grid_Table<DNet_Names_Schema, DNet_Names_Check>("TFDNet_Names", "DNETM_Names.xml", 3000, 660,
-                                                        {"Btn_DNet_Names", 3000, 3001}),
         {.window = "TFDefOffset",
          .file = DNETM_DefOff_File,
          .validate = Check_Def_Offset_File,
