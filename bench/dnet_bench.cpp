@@ -29,7 +29,7 @@ using cs::bench::Bench_Folder;
 void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
 // The network file (about 3 KB) and an offsets file naming a few bytes of every slave.
-cs::SharedState Large_Network(const std::filesystem::path& folder = Bench_Folder()) {
+cs::SharedState Network_In(const std::filesystem::path& folder) {
     cs::SharedState state;
     state.Files = cs::Make_Project_Files(folder);
     std::string network = "<DNET_Net>";
@@ -46,11 +46,13 @@ cs::SharedState Large_Network(const std::filesystem::path& folder = Bench_Folder
     return state;
 }
 
+cs::SharedState Large_Network() { return Network_In(Bench_Folder()); }
+
 // The same network with an offsets file of many nodes that name no slave of it.
 cs::SharedState Many_Nodes() {
     const std::filesystem::path folder = Bench_Folder() / "many_nodes";
     std::filesystem::create_directories(folder);
-    cs::SharedState state = Large_Network(folder);
+    cs::SharedState state = Network_In(folder);
     std::string offsets = "<Define_Offset>";
     for (int node = 0; node < kManyNodes; ++node)
         offsets += "<Nodo_DNET ID=\"" + std::to_string(node + 100) +
