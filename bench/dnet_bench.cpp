@@ -29,10 +29,9 @@ using cs::bench::Bench_Folder;
 void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
 // The network file (about 3 KB) and an offsets file naming a few bytes of every slave.
-cs::SharedState Large_Network() {
+cs::SharedState Network_In(const std::filesystem::path& folder) {
     cs::SharedState state;
-    state.Files.DNETM_Net = Bench_Folder() / "DNETM_Net.xml";
-    state.Files.DNETM_DefOff = Bench_Folder() / "DNETM_DefOff.xml";
+    state.Files = cs::Make_Project_Files(folder);
     std::string network = "<DNET_Net>";
     std::string offsets = "<Define_Offset>";
     for (int id = 0; id < kSlaves; ++id) {
@@ -42,39 +41,42 @@ cs::SharedState Large_Network() {
             offsets += "<row Offset=\"" + std::to_string((id * kFilledPerSlave + byte) % 1438) + "\" Mnemonic=\"m\"/>";
         offsets += "</ByteIN><ByteOUT/></Nodo_DNET>";
     }
-    Write(state.Files.DNETM_Net, network + "</DNET_Net>");
-    Write(state.Files.DNETM_DefOff, offsets + "</Define_Offset>");
+    Write(state.Files.In(cs::DNETM_Net_File), network + "</DNET_Net>");
+    Write(state.Files.In(cs::DNETM_DefOff_File), offsets + "</Define_Offset>");
     return state;
 }
 
+cs::SharedState Large_Network() { return Network_In(Bench_Folder()); }
+
 // The same network with an offsets file of many nodes that name no slave of it.
 cs::SharedState Many_Nodes() {
-    cs::SharedState state = Large_Network();
-    state.Files.DNETM_DefOff = Bench_Folder() / "DNETM_DefOff_many.xml";
+    const std::filesystem::path folder = Bench_Folder() / "many_nodes";
+    std::filesystem::create_directories(folder);
+    cs::SharedState state = Network_In(folder);
     std::string offsets = "<Define_Offset>";
     for (int node = 0; node < kManyNodes; ++node)
         offsets += "<Nodo_DNET ID=\"" + std::to_string(node + 100) +
                    "\"><ByteIN><row Offset=\"\" Mnemonic=\"\"/></ByteIN><ByteOUT/></Nodo_DNET>";
-    Write(state.Files.DNETM_DefOff, offsets + "</Define_Offset>");
+    Write(state.Files.In(cs::DNETM_DefOff_File), offsets + "</Define_Offset>");
     return state;
 }
 
 void BM_Check(benchmark::State& state, cs::SharedState (*make)()) {
     const cs::SharedState project = make();
-    for (auto _ : state) benchmark::DoNotOptimize(cs::Check_Def_Offset_File(project, project.Files.DNETM_DefOff));
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<int64_t>(std::filesystem::file_size(project.Files.DNETM_DefOff)));
+    const std::filesystem::path file = project.Files.In(cs::DNETM_DefOff_File);
+    for (auto _ : state) benchmark::DoNotOptimize(cs::Check_Def_Offset_File(project, file));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(file)));
 }
 
 void BM_PugixmlParse(benchmark::State& state, cs::SharedState (*make)()) {
     const cs::SharedState project = make();
+    const std::filesystem::path file = project.Files.In(cs::DNETM_DefOff_File);
     for (auto _ : state) {
         pugi::xml_document doc;
-        if (!doc.load_file(project.Files.DNETM_DefOff.c_str(), cs::kXmlParseFlags)) state.SkipWithError("parse");
+        if (!doc.load_file(file.c_str(), cs::kXmlParseFlags)) state.SkipWithError("parse");
         benchmark::DoNotOptimize(doc.first_child());
     }
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<int64_t>(std::filesystem::file_size(project.Files.DNETM_DefOff)));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(file)));
 }
 
 // Saving the offsets of the large network, every row written (the file holds a row per byte), next to

@@ -126,8 +126,8 @@ std::optional<OffsetsGrid> Open_Offsets(CliContext& context, const CsvRequest& r
     context.state.Project_Path = project;
     context.state.Set_Files();
     OffsetsGrid opened;
-    opened.table = Empty_Def_Offset(Read_DNet_Slaves(context.state.Files.DNETM_Net));
-    Read_Def_Offset(opened.table, context.state.Files.DNETM_DefOff);
+    opened.table = Empty_Def_Offset(Read_DNet_Slaves(context.state.Files.In(DNETM_Net_File)));
+    Read_Def_Offset(opened.table, context.state.Files.In(DNETM_DefOff_File));
     std::vector<std::string> sections;
     for (size_t node = 0; node < opened.table.size(); ++node)
         for (size_t grid = 0; grid < opened.shown.grids.size(); ++grid) {
@@ -185,7 +185,7 @@ int Import_Offsets(CliContext& context, const CsvRequest& request) {
         context.err << failure->Render(context.state.Text_Table) << "\n";
         return kExitFailed;
     }
-    const std::filesystem::path& file = context.state.Files.DNETM_DefOff;
+    const std::filesystem::path file = context.state.Files.In(DNETM_DefOff_File);
     try {
         Write_Def_Offset(opened->table, file);
     } catch (const UserError& error) {

@@ -212,7 +212,7 @@ std::optional<Message> Def_Offset_Check(const DefOffsetTable& table) {
 }
 
 std::optional<Message> Check_Def_Offset_File(const SharedState& state, const std::filesystem::path& file) {
-    DefOffsetTable table = Empty_Def_Offset(Read_DNet_Slaves(state.Files.DNETM_Net));
+    DefOffsetTable table = Empty_Def_Offset(Read_DNet_Slaves(state.Files.In(DNETM_Net_File)));
     Read_Def_Offset(table, file);
     return Def_Offset_Check(table);
 }

@@ -25,6 +25,7 @@ namespace cs {
 // One Nodo_DNET per slave in network order, one row per byte (NB_IN rows in ByteIN, NB_OUT in ByteOUT).
 // The ID attribute ties a node to its slave, so offsets follow their slave when the network is reordered;
 // a node without it is taken by its position.
+inline constexpr const char* DNETM_DefOff_File = "DNETM_DefOff.xml";
 
 struct DNetByte {
     std::string offset;

@@ -10,6 +10,7 @@ namespace cs {
 
 // The DeviceNet network of the converter's master (DNETM_Net.xml): up to 64 slaves, each with the number
 // of bytes it sends (NB_IN) and receives (NB_OUT).
+inline constexpr const char* DNETM_Net_File = "DNETM_Net.xml";
 TableSchema DNet_Schema();
 
 // Columns of the grid ACG.

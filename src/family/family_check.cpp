@@ -10,7 +10,7 @@ namespace cs {
 namespace {
 
 std::optional<Message> First_Failure(const SharedState& state, const WindowEntry& entry, CheckFor purpose) {
-    const std::filesystem::path& file = state.Files.*entry.file;
+    const std::filesystem::path file = state.Files.In(entry.file);
     const bool missingChecked = purpose == CheckFor::Validate && entry.checkedWhenMissing;
     if (!missingChecked && !Project_File_Exists(file)) return std::nullopt;
     return entry.validate(state, file);
@@ -34,7 +34,7 @@ std::optional<Message> First_Family_Failure(const SharedState& state) {
 
 bool Has_None_Of_The_Compiled_Files(const ProjectFiles& files) {
     for (const WindowEntry& entry : Window_Registry())
-        if (entry.compiled && Project_File_Exists(files.*entry.file)) return false;
+        if (entry.compiled && Project_File_Exists(files.In(entry.file))) return false;
     return true;
 }
 

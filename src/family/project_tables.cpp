@@ -8,7 +8,7 @@ std::vector<ProjectTable> Project_Tables(const SharedState& state) {
     std::vector<ProjectTable> tables;
     for (const WindowEntry* entry : Project_File_Entries()) {
         if (!entry->empty) continue;
-        const std::filesystem::path& file = state.Files.*entry->file;
+        const std::filesystem::path file = state.Files.In(entry->file);
         tables.push_back({file.stem().string(), file, entry->empty, entry->check});
     }
     return tables;

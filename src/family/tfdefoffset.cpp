@@ -121,12 +121,12 @@ bool TFDefOffset::FormShow() {
     nodes_.clear();
     networkError_.reset();
     try {
-        nodes_ = Empty_Def_Offset(Read_DNet_Slaves(state_.Files.DNETM_Net));
+        nodes_ = Empty_Def_Offset(Read_DNet_Slaves(state_.Files.In(DNETM_Net_File)));
     } catch (const UserError& error) {
         networkError_ = failure = error.what();  // no slaves
     }
     try {
-        if (!networkError_) Read_Def_Offset(nodes_, state_.Files.DNETM_DefOff);
+        if (!networkError_) Read_Def_Offset(nodes_, state_.Files.In(DNETM_DefOff_File));
     } catch (const UserError& error) {
         failure = error.what();  // the offsets stay empty
     }
@@ -179,7 +179,7 @@ void TFDefOffset::CB_NodeChange(int index) {
 }
 
 std::filesystem::path TFDefOffset::Csv_Suggested_File() const {
-    const std::filesystem::path file = state_.Files.DNETM_DefOff;
+    const std::filesystem::path file = state_.Files.In(DNETM_DefOff_File);
     const std::string id = current_ >= 0 ? nodes_[static_cast<size_t>(current_)].slave.id : std::string();
     const std::string& section = shown_.Grid(Active_Grid()).Schema().section;
     return file.parent_path() / (file.stem().string() + "_" + id + "_" + section + ".csv");
@@ -223,7 +223,7 @@ void TFDefOffset::Btn_OKClick() {
     if (!File_Was_Read()) return;  // never empty offsets over a file that could not be read
     if (!Check_Data()) return;
     try {
-        Write_Def_Offset(nodes_, state_.Files.DNETM_DefOff);
+        Write_Def_Offset(nodes_, state_.Files.In(DNETM_DefOff_File));
     } catch (const UserError& error) {
         Dialogs::Show_Error(this, QString::fromUtf8(error.what()));  // the window stays open with the edits
         return;

@@ -1,37 +1,28 @@
 #pragma once
 #include <filesystem>
+#include <string_view>
 
 namespace cs {
 
-// The full paths of every project file of the open configuration (empty folder part when none is open).
+// The file names of this model's three project files.
+inline constexpr const char* ParGen_File = "ParGen.xml";
+inline constexpr const char* TLS_Known_Cert_File = "TLS_Known_Cert.xml";
+inline constexpr const char* IEC61850_Variables_File = "IEC61850_Variables.xml";
+
+// Where the project files of the open configuration lie (empty folder part when none is open). This
+// model's files are named here; every other table file is found by its name, which its window's entry
+// carries, so that a new table window needs nothing here.
 struct ProjectFiles {
-    // This model's files.
+    std::filesystem::path Folder;
     std::filesystem::path ParGen;
     std::filesystem::path TLS_Known_Cert;
     std::filesystem::path IEC61850_Variables;
-    // The family's other table files.
-    std::filesystem::path ModbusM_SetAccess;
-    std::filesystem::path ModbusTCPM_SetAccess;
-    std::filesystem::path BACnet_Master_Access;
-    std::filesystem::path BACnet_Slave_SetAccess;
-    std::filesystem::path CAN_Rec_Frames;
-    std::filesystem::path CAN_Send_Frames;
-    std::filesystem::path SDO_Server_CANopen;
-    std::filesystem::path SDO_Client_CANopen;
-    std::filesystem::path PDO_CANopen;
-    std::filesystem::path DNETM_Net;
-    std::filesystem::path DNETM_DefOff;
-    std::filesystem::path J1939_Rec_Frames;
-    std::filesystem::path J1939_Send_Frames;
-    std::filesystem::path KNX_SetAccess;
-    std::filesystem::path MQTT_Set_Topic;
-    std::filesystem::path NMEA_Rec_Frames;
-    std::filesystem::path NMEA_Send_Frames;
-    std::filesystem::path SNMP_Manager;
-    std::filesystem::path SNMP_Trap;
+
+    // The project file of that name: "CAN_Rec_Frames.xml".
+    std::filesystem::path In(std::string_view fileName) const { return Folder / fileName; }
 };
 
-// The 22 paths as project folder + file name.
+// The project's files in the folder projectPath.
 ProjectFiles Make_Project_Files(const std::filesystem::path& projectPath);
 
 }  // namespace cs

@@ -23,7 +23,7 @@ class GridModel;
 // What a concrete table window sets: its table, its file and its texts.
 struct TableWindowConfig {
     TableSchema schema{};
-    std::filesystem::path ProjectFiles::*file = nullptr;  // the table's file among the project's files
+    const char* file = nullptr;         // the name of the table's file in the project folder
     int caption = kNoText;              // window caption
     int description = kNoText;          // L_SW_Desc
     int firstButtonCaption = kNoText;   // six in a row: OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row
@@ -83,7 +83,7 @@ public:
     void Grid_Changed(size_t grid);
     void Set_Column_Hidden(size_t grid, int col, bool hidden);
 
-    std::filesystem::path Table_File() const { return state_.Files.*config_.file; }
+    std::filesystem::path Table_File() const { return state_.Files.In(config_.file); }
 
 protected:
     // Runs at each showing before the file is read: fields, lists and columns that depend on it.

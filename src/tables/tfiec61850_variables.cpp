@@ -17,7 +17,7 @@ namespace {
 
 TableWindowConfig Window_Config() {
     return TableWindowConfig{.schema = Iec61850_Variables_Schema(),
-                             .file = &ProjectFiles::IEC61850_Variables,
+                             .file = IEC61850_Variables_File,
                              .caption = 900,
                              .description = 901,
                              .firstButtonCaption = 902,

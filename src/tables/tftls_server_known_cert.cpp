@@ -80,7 +80,7 @@ private:
 TFTLS_Server_Known_Cert::TFTLS_Server_Known_Cert(SharedState& state, QWidget* parent)
     : TableWindow(state,
                   TableWindowConfig{.schema = TLS_Known_Cert_Schema(),
-                                    .file = &ProjectFiles::TLS_Known_Cert,
+                                    .file = TLS_Known_Cert_File,
                                     .caption = 800,
                                     .description = 801,
                                     .firstButtonCaption = 802,

@@ -23,7 +23,7 @@ TEST_F(Projects, NewConfigurationHoldsOnlyAnEmptyBinFolder) {
     EXPECT_EQ(state.Project_Name, " Plant 1") << "the name is taken as typed";
     EXPECT_EQ(state.Project_Path, state.Projects_Path / " Plant 1");
     EXPECT_EQ(state.Files.ParGen, state.Project_Path / "ParGen.xml");
-    EXPECT_EQ(state.Files.SNMP_Trap, state.Project_Path / "SNMP_Trap.xml");
+    EXPECT_EQ(state.Files.In("SNMP_Trap.xml"), state.Project_Path / "SNMP_Trap.xml");
     std::vector<std::string> entries;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(state.Project_Path))
         entries.push_back(entry.path().filename().string());

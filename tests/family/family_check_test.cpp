@@ -26,14 +26,14 @@ protected:
 TEST_F(FamilyCheckTest, AProjectWithoutFamilyFilesPasses) { EXPECT_EQ(First_Family_Failure(state), std::nullopt); }
 
 TEST_F(FamilyCheckTest, TheFirstFailingFileIsReportedAsItsWindowWould) {
-    test::Write_File(state.Files.ModbusM_SetAccess,
+    test::Write_File(state.Files.In("ModbusM_SetAccess.xml"),
                      "<EtherNetIP_to_Modbus><Modbus_Write><row Slave_ID=\"300\"/></Modbus_Write>"
                      "</EtherNetIP_to_Modbus>");
     EXPECT_EQ(First_Family_Failure(state), (Message{1268, "1", 1279}));
 }
 
 TEST_F(FamilyCheckTest, AnIllFormedFileIsAUserError) {
-    test::Write_File(state.Files.ModbusM_SetAccess, "<EtherNetIP_to_Modbus><Modbus_Read>");
+    test::Write_File(state.Files.In("ModbusM_SetAccess.xml"), "<EtherNetIP_to_Modbus><Modbus_Read>");
     EXPECT_THROW(First_Family_Failure(state), UserError);
 }
 
@@ -77,9 +77,10 @@ TEST_F(FamilyCheckTest, EveryProjectFileIsCheckedThroughTheRegistry) {
 
 TEST(FamilyTables, EveryWindowOnceWithItsOwnFile) {
     std::vector<std::string> windows;
-    std::vector<std::filesystem::path ProjectFiles::*> files;
+    std::vector<std::string> files{ParGen_File, TLS_Known_Cert_File, IEC61850_Variables_File};
     for (const FamilyTable& table : Family_Tables()) {
         EXPECT_EQ(std::ranges::count(windows, table.window), 0) << table.window;
+        ASSERT_NE(table.file, nullptr) << table.window;
         EXPECT_EQ(std::ranges::count(files, table.file), 0) << table.window;
         EXPECT_TRUE(table.validate) << table.window;
         windows.push_back(table.window);

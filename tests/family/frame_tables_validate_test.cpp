@@ -41,7 +41,7 @@ TEST(FrameTablesValidate, EachFileIsCheckedAsItsWindowChecksIt) {
     SharedState state;
     state.Project_Path = dir.path();
     state.Set_Files();
-    test::Write_File(state.Files.DNETM_Net, "<DNET_Net><row ID=\"7\" NB_IN=\"1\" NB_OUT=\"0\"/></DNET_Net>");
+    test::Write_File(state.Files.In("DNETM_Net.xml"), "<DNET_Net><row ID=\"7\" NB_IN=\"1\" NB_OUT=\"0\"/></DNET_Net>");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         const FamilyTable* table = Entry(c.window);

@@ -68,12 +68,12 @@ TEST_F(AccessWindowsTest, ModbusTcpShowEditAndSave) {
     window.Btn_OKClick();
     EXPECT_EQ(Dialogs::lastText(), "Error row 1!! [Modbus TCP Read] Port must be between 0 and 65535");
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(std::filesystem::exists(state.Files.ModbusTCPM_SetAccess));
+    EXPECT_FALSE(std::filesystem::exists(state.Files.In("ModbusTCPM_SetAccess.xml")));
 
     Set(window, 0, 1, kMbPort, "502");
     window.Btn_OKClick();
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_EQ(test::Read_File(state.Files.ModbusTCPM_SetAccess),
+    EXPECT_EQ(test::Read_File(state.Files.In("ModbusTCPM_SetAccess.xml")),
               "<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read><row Enable=\"Y\" IP_Address=\"192.168.0.20\" "
               "Port=\"502\" Slave_ID=\"1\" Type=\"Input Register\" Address=\"0\" NPoint=\"2\" PollTime=\"100\" "
               "MaxError=\"0\" Position=\"10\" Bit=\"\" Swap=\"\" SwapWord=\"\" Index_Topic=\"-1\" Mnemonic=\"\"/>"
@@ -95,7 +95,7 @@ TEST_F(AccessWindowsTest, ModbusTcpRowsAreKeyedByTheSlaveAddressAndNoneIsDropped
     window.Btn_OKClick();
     EXPECT_EQ(Dialogs::lastText().left(13), "Error row 1!!") << "row 1 is checked, not taken for the end";
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(std::filesystem::exists(state.Files.ModbusTCPM_SetAccess));
+    EXPECT_FALSE(std::filesystem::exists(state.Files.In("ModbusTCPM_SetAccess.xml")));
 
     // Without an address, row 1 would end the saved rows: refused, so row 2 is not lost.
     Set(window, 0, 1, kMbIpAddress, "");
@@ -103,20 +103,20 @@ TEST_F(AccessWindowsTest, ModbusTcpRowsAreKeyedByTheSlaveAddressAndNoneIsDropped
     window.Btn_OKClick();
     EXPECT_EQ(Dialogs::lastText(),
               "Modbus TCP Read: Error row 1!! The row is empty but rows below it hold data: fill it or delete it");
-    EXPECT_FALSE(std::filesystem::exists(state.Files.ModbusTCPM_SetAccess));
+    EXPECT_FALSE(std::filesystem::exists(state.Files.In("ModbusTCPM_SetAccess.xml")));
 
     for (const auto& [col, text] : complete) Set(window, 0, 1, col, text);
     Set(window, 0, 1, kMbIpAddress, "192.168.0.20");
     Set(window, 0, 1, kMbrPosition + S, "10");
     window.Btn_OKClick();
     EXPECT_EQ(window.result(), QDialog::Accepted) << Dialogs::lastText().toStdString();
-    const std::string saved = test::Read_File(state.Files.ModbusTCPM_SetAccess);
+    const std::string saved = test::Read_File(state.Files.In("ModbusTCPM_SetAccess.xml"));
     EXPECT_NE(saved.find("IP_Address=\"192.168.0.20\""), std::string::npos) << saved;
     EXPECT_NE(saved.find("IP_Address=\"192.168.0.21\""), std::string::npos) << saved;
 }
 
 TEST_F(AccessWindowsTest, BACnetMasterRefusesAMismatchedDataTypeAndKeepsTheWindowOpen) {
-    test::Write_File(state.Files.BACnet_Master_Access,
+    test::Write_File(state.Files.In("BACnet_Master_Access.xml"),
                      "<BACnet_Master_Access><BACnet_Write><row Enable=\"Y\" IP_Address_Slave_ID=\"3\" "
                      "Object_Type=\"Binary Output\" Data_Type=\"Enumerated\" Instance=\"1\" Property=\"Present Value\" "
                      "Priority=\"8\" NumByte=\"1\" PollTime=\"0\" MaxError=\"0\" Position=\"5\" StartBit=\"2\"/>"
@@ -133,7 +133,7 @@ TEST_F(AccessWindowsTest, BACnetMasterRefusesAMismatchedDataTypeAndKeepsTheWindo
     Set(window, 1, 1, kBwDataType, "Real");
     window.Btn_OKClick();
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_NE(test::Read_File(state.Files.BACnet_Master_Access).find("Object_Type=\"Analog Output\" Data_Type=\"Real\""),
+    EXPECT_NE(test::Read_File(state.Files.In("BACnet_Master_Access.xml")).find("Object_Type=\"Analog Output\" Data_Type=\"Real\""),
               std::string::npos);
 }
 
@@ -156,7 +156,7 @@ TEST_F(AccessWindowsTest, BACnetSlaveRowsFollowTheParameterFileAtEachShowing) {
     Set(window, 0, 1, kBsBit, "3");
     window.Btn_OKClick();
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_EQ(test::Read_File(state.Files.BACnet_Slave_SetAccess),
+    EXPECT_EQ(test::Read_File(state.Files.In("BACnet_Slave_SetAccess.xml")),
               "<BACnet_to_Modbus><BACnet_in_Read><row Data_Type=\"Binary Value\" Eng_Unit=\"95\" Position=\"0\" "
               "Bit=\"3\" Length=\"1\" Swap=\"\" Mnemonic=\"\"/></BACnet_in_Read><BACnet_in_Write/></BACnet_to_Modbus>"
               "<!--SW_VERSION = 1.001-->");
@@ -169,7 +169,7 @@ TEST_F(AccessWindowsTest, BACnetSlaveRowsFollowTheParameterFileAtEachShowing) {
 }
 
 TEST_F(AccessWindowsTest, BACnetSlaveStopsShowingOnAnIllFormedParameterFile) {
-    test::Write_File(state.Files.BACnet_Slave_SetAccess,
+    test::Write_File(state.Files.In("BACnet_Slave_SetAccess.xml"),
                      "<BACnet_to_Modbus><BACnet_in_Read><row Data_Type=\"Analog Value\"/></BACnet_in_Read></BACnet_to_Modbus>");
     TFBACnetSlaveSetAccess window(state);
     window.FormShow();

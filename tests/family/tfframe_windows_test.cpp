@@ -101,14 +101,14 @@ TEST_F(FrameWindowTest, ReceiveCanShowsEditsAndSaves) {
     Click(window, "Btn_OK");
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
-    EXPECT_EQ(test::Read_File(state.Files.CAN_Rec_Frames),
+    EXPECT_EQ(test::Read_File(state.Files.In("CAN_Rec_Frames.xml")),
               "<Receive_Frames><row Enable=\"Y\" COBID=\"0x181\" CAN_Type=\"2.0A (11 bits)\" Dim=\"1\" TimeOut=\"0\" "
               "Byte1=\"1437\" Byte2=\"\" Byte3=\"\" Byte4=\"\" Byte5=\"\" Byte6=\"\" Byte7=\"\" Byte8=\"\" "
               "Mnemonic=\"speed\"/></Receive_Frames><!--SW_VERSION = 1.000-->");
 }
 
 TEST_F(FrameWindowTest, ARefusedRowKeepsTheWindowOpenAndTheFileUntouched) {
-    test::Write_File(state.Files.CAN_Rec_Frames, "<Receive_Frames/>");
+    test::Write_File(state.Files.In("CAN_Rec_Frames.xml"), "<Receive_Frames/>");
     TFReceiveCAN window(state);
     window.show();
     Set(window, 0, 1, kRecCanCobId, "100");
@@ -120,12 +120,12 @@ TEST_F(FrameWindowTest, ARefusedRowKeepsTheWindowOpenAndTheFileUntouched) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(Dialogs::lastText(), "Error row 1!! Byte5 must be between 0 and 1437 or None");
     EXPECT_EQ(Cell(window, 1, kRecCanByte1 + 4), "1438");
-    EXPECT_EQ(test::Read_File(state.Files.CAN_Rec_Frames), "<Receive_Frames/>");
+    EXPECT_EQ(test::Read_File(state.Files.In("CAN_Rec_Frames.xml")), "<Receive_Frames/>");
     window.reject();
 }
 
 TEST_F(FrameWindowTest, PdoDeleteAsksAndShiftsTheShownColumnsOfTheActivePage) {
-    test::Write_File(state.Files.PDO_CANopen,
+    test::Write_File(state.Files.In("PDO_CANopen.xml"),
                      "<PDO_CANopen><Transmit_PDO><row COB-ID=\"0x201\" Dimension=\"1\" Address_B1=\"1\"/>"
                      "<row COB-ID=\"0x202\" Dimension=\"1\" Address_B1=\"2\"/></Transmit_PDO></PDO_CANopen>");
     TFSet_PDO_Access window(state);
@@ -144,7 +144,7 @@ TEST_F(FrameWindowTest, PdoDeleteAsksAndShiftsTheShownColumnsOfTheActivePage) {
 }
 
 TEST_F(FrameWindowTest, J1939KeyOfBlanksIsShownAndChecked) {
-    test::Write_File(state.Files.J1939_Rec_Frames,
+    test::Write_File(state.Files.In("J1939_Rec_Frames.xml"),
                      "<Receive_J1939><row DP=\"0\" PGN=\"0xFEF1\" SA=\"1\" TP=\"N\" TP_Start=\"0\" TP_NByte=\"8\"/>"
                      "<row DP=\"1\" PGN=\" \"/></Receive_J1939>");
     TFReceiveJ1939 window(state);
@@ -161,7 +161,7 @@ TEST_F(FrameWindowTest, J1939KeyOfBlanksIsShownAndChecked) {
 class DefOffsetWindowTest : public test::TableWindowTest {
 protected:
     void Write_Network() const {
-        test::Write_File(state.Files.DNETM_Net,
+        test::Write_File(state.Files.In("DNETM_Net.xml"),
                          "<DNET_Net><row ID=\"3\" NB_IN=\"2\" NB_OUT=\"1\" Mnemonic=\"drive\"/>"
                          "<row ID=\"5\" NB_IN=\"0\" NB_OUT=\"2\" Mnemonic=\"\"/></DNET_Net>");
     }
@@ -172,7 +172,7 @@ protected:
 
 TEST_F(DefOffsetWindowTest, ShowsOneSlaveAtATimeAndSavesThemAll) {
     Write_Network();
-    test::Write_File(state.Files.DNETM_DefOff,
+    test::Write_File(state.Files.In("DNETM_DefOff.xml"),
                      "<Define_Offset><Nodo_DNET ID=\"3\"><ByteIN><row Offset=\"4\" Mnemonic=\"lo\"/></ByteIN>"
                      "</Nodo_DNET></Define_Offset>");
     TFDefOffset window(state);
@@ -199,7 +199,7 @@ TEST_F(DefOffsetWindowTest, ShowsOneSlaveAtATimeAndSavesThemAll) {
     Set(window, kDefOffsetByteOut, 2, kDefOffsetMnemonic, "valve");
     Click(window, "Btn_OK");
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_EQ(test::Read_File(state.Files.DNETM_DefOff),
+    EXPECT_EQ(test::Read_File(state.Files.In("DNETM_DefOff.xml")),
               "<Define_Offset>"
               "<Nodo_DNET ID=\"3\"><ByteIN><row Offset=\"4\" Mnemonic=\"lo\"/><row Offset=\"\" Mnemonic=\"\"/></ByteIN>"
               "<ByteOUT><row Offset=\"0\" Mnemonic=\"\"/></ByteOUT></Nodo_DNET>"
@@ -227,7 +227,7 @@ TEST_F(DefOffsetWindowTest, LeavingAfterAnEditOnAnySlaveAsks) {
     Dialogs::setNextAnswer(Answer::Yes);
     window.close();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(std::filesystem::exists(state.Files.DNETM_DefOff));
+    EXPECT_FALSE(std::filesystem::exists(state.Files.In("DNETM_DefOff.xml")));
 }
 
 TEST_F(DefOffsetWindowTest, AnOutputByteGivenTwiceIsRefusedAndTheWindowStaysOpen) {
@@ -242,7 +242,7 @@ TEST_F(DefOffsetWindowTest, AnOutputByteGivenTwiceIsRefusedAndTheWindowStaysOpen
     EXPECT_EQ(Dialogs::lastText(),
               "Error!! The Output Offset 9 of the Data Array is given to the Slave ID 3 Byte 1 and to the Slave ID 5 "
               "Byte 2");
-    EXPECT_FALSE(std::filesystem::exists(state.Files.DNETM_DefOff));
+    EXPECT_FALSE(std::filesystem::exists(state.Files.In("DNETM_DefOff.xml")));
     EXPECT_EQ(window.Offsets()[1].byteOut[1].offset, "9");  // the edits stay
 }
 
@@ -253,12 +253,12 @@ TEST_F(DefOffsetWindowTest, WithoutANetworkTheWindowSaysSoAndSavesAnEmptyFile) {
     EXPECT_EQ(window.findChild<QComboBox*>("CB_Node")->count(), 0);
     EXPECT_EQ(window.Model(kDefOffsetByteIn).rowCount(), 0);
     window.Btn_OKClick();
-    EXPECT_EQ(test::Read_File(state.Files.DNETM_DefOff), "<Define_Offset/><!--SW_VERSION = 1.000-->");
+    EXPECT_EQ(test::Read_File(state.Files.In("DNETM_DefOff.xml")), "<Define_Offset/><!--SW_VERSION = 1.000-->");
 }
 
 TEST_F(DefOffsetWindowTest, AnIllFormedOffsetFileIsReportedAndTheSlavesShowEmpty) {
     Write_Network();
-    test::Write_File(state.Files.DNETM_DefOff, "<Define_Offset><Nodo_DNET>");
+    test::Write_File(state.Files.In("DNETM_DefOff.xml"), "<Define_Offset><Nodo_DNET>");
     TFDefOffset window(state);
     window.show();
     EXPECT_TRUE(Dialogs::lastText().contains("DNETM_DefOff.xml"));
@@ -268,9 +268,9 @@ TEST_F(DefOffsetWindowTest, AnIllFormedOffsetFileIsReportedAndTheSlavesShowEmpty
 }
 
 TEST_F(DefOffsetWindowTest, AnUnreadableNetworkKeepsTheOffsetFile) {
-    test::Write_File(state.Files.DNETM_Net, "<DNET_Net><row");
+    test::Write_File(state.Files.In("DNETM_Net.xml"), "<DNET_Net><row");
     const std::string offsets = "<Define_Offset><Nodo_DNET ID=\"3\"/></Define_Offset>";
-    test::Write_File(state.Files.DNETM_DefOff, offsets);
+    test::Write_File(state.Files.In("DNETM_DefOff.xml"), offsets);
     TFDefOffset window(state);
     window.show();
     EXPECT_TRUE(Dialogs::lastText().contains("DNETM_Net.xml"));
@@ -278,7 +278,7 @@ TEST_F(DefOffsetWindowTest, AnUnreadableNetworkKeepsTheOffsetFile) {
     window.Btn_OKClick();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(Dialogs::lastText().contains("DNETM_Net.xml"));
-    EXPECT_EQ(test::Read_File(state.Files.DNETM_DefOff), offsets);
+    EXPECT_EQ(test::Read_File(state.Files.In("DNETM_DefOff.xml")), offsets);
 }
 
 // --------------------------------------------------------------------------------- offsets as CSV
@@ -306,7 +306,7 @@ TEST_F(DefOffsetWindowTest, ExportAndImportSitInTheTitleBandAndInBothGridsMenus)
 }
 
 TEST_F(DefOffsetWindowTest, OneSlavesBytesGoOutAndComeBackCellForCellSavedOnlyByOk) {
-    test::Write_File(state.Files.DNETM_Net,
+    test::Write_File(state.Files.In("DNETM_Net.xml"),
                      "<DNET_Net><row ID=\"3\" NB_IN=\"1\" NB_OUT=\"1\"/><row ID=\"9\" NB_IN=\"2\" NB_OUT=\"8\"/>"
                      "</DNET_Net>");
     const std::vector<std::pair<const char*, const char*>> bytes = {
@@ -342,7 +342,7 @@ TEST_F(DefOffsetWindowTest, OneSlavesBytesGoOutAndComeBackCellForCellSavedOnlyBy
         EXPECT_EQ(target.Model(kDefOffsetByteOut).Grid().Text(row, kDefOffsetMnemonic), bytes[i].second) << row;
     }
     EXPECT_EQ(target.Offsets(), source.Offsets());
-    EXPECT_FALSE(std::filesystem::exists(state.Files.DNETM_DefOff)) << "nothing saved before OK";
+    EXPECT_FALSE(std::filesystem::exists(state.Files.In("DNETM_DefOff.xml"))) << "nothing saved before OK";
     Dialogs::setNextAnswer(Answer::Yes);
     source.reject();
 }
@@ -372,8 +372,8 @@ TEST_F(DefOffsetWindowTest, ImportAsksFirstAndRefusesMoreLinesThanTheSlaveHasByt
     EXPECT_EQ(window.Model(kDefOffsetByteIn).Grid().Text(1, kDefOffsetMnemonic), "speed");
     Click(window, "Btn_OK");
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    DefOffsetTable saved = Empty_Def_Offset(Read_DNet_Slaves(state.Files.DNETM_Net));
-    Read_Def_Offset(saved, state.Files.DNETM_DefOff);
+    DefOffsetTable saved = Empty_Def_Offset(Read_DNet_Slaves(state.Files.In("DNETM_Net.xml")));
+    Read_Def_Offset(saved, state.Files.In("DNETM_DefOff.xml"));
     EXPECT_EQ(saved[0].byteIn[0], (DNetByte{"4", "speed"}));
     EXPECT_EQ(saved[0].byteIn[1], DNetByte{});
 }

@@ -19,7 +19,7 @@ const std::string kOneRow =
 
 class KnxWindowTest : public test::TableWindowTest {
 protected:
-    std::filesystem::path File() const { return state.Files.KNX_SetAccess; }
+    std::filesystem::path File() const { return state.Files.In("KNX_SetAccess.xml"); }
     static void Set(TableWindow& window, int row, int col, const char* text) {
         window.Model().setData(window.Model().Cell_Index(row, col), QString::fromUtf8(text), Qt::EditRole);
     }

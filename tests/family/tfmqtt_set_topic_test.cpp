@@ -16,7 +16,7 @@ namespace {
 
 class MqttWindowTest : public test::TableWindowTest {
 protected:
-    std::filesystem::path File() const { return state.Files.MQTT_Set_Topic; }
+    std::filesystem::path File() const { return state.Files.In("MQTT_Set_Topic.xml"); }
     static void Set(TableWindow& window, size_t grid, int row, int col, const char* text) {
         window.Model(grid).setData(window.Model(grid).Cell_Index(row, col), QString::fromUtf8(text), Qt::EditRole);
     }

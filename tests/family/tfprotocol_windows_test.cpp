@@ -84,12 +84,12 @@ TEST_F(ProtocolWindowsTest, NmeaReceiveSavesAKeyOfBlanksAndRefusesItsPgn) {
     set(2, kRecNmeaPgn, "127250");
     window.Btn_OKClick();
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    const std::string saved = test::Read_File(state.Files.NMEA_Rec_Frames);
+    const std::string saved = test::Read_File(state.Files.In("NMEA_Rec_Frames.xml"));
     EXPECT_EQ(saved.rfind("<Receive_NMEA_2000><row PGN=\"0x1F10D\" SA=\"5\" TP=\"\"", 0), 0u) << saved;
 }
 
 TEST_F(ProtocolWindowsTest, SnmpTrapRefusesRepeatedDescriptionsAcrossItsPages) {
-    test::Write_File(state.Files.SNMP_Trap,
+    test::Write_File(state.Files.In("SNMP_Trap.xml"),
                      "<SNMP_Trap><SNMP_Trap_Read>"
                      "<row Enable=\"Y\" Community_Name=\"public\" Type=\"Integer\" Time=\"10\" Position=\"0\" "
                      "Bit=\"0\" "

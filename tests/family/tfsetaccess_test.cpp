@@ -23,7 +23,7 @@ const std::string kFile =
 
 class SetAccessWindowTest : public test::TableWindowTest {
 protected:
-    std::filesystem::path File() const { return state.Files.ModbusM_SetAccess; }
+    std::filesystem::path File() const { return state.Files.In("ModbusM_SetAccess.xml"); }
     static void Set(TFSetAccess& window, size_t grid, int row, int col, const char* text) {
         window.Model(grid).setData(window.Model(grid).Cell_Index(row, col), QString::fromUtf8(text), Qt::EditRole);
     }

@@ -55,8 +55,8 @@ TEST_F(UnreadableFileTest, NoTableWindowOpensOnAFileItCannotRead) {
 
 TEST_F(UnreadableFileTest, OffsetsWindowOpensOnlyWhenBothItsFilesCanBeRead) {
     TFDefOffset window(state);
-    Expect_Refused(window, state.Files.DNETM_Net);
-    Expect_Refused(window, state.Files.DNETM_DefOff);
+    Expect_Refused(window, state.Files.In("DNETM_Net.xml"));
+    Expect_Refused(window, state.Files.In("DNETM_DefOff.xml"));
 }
 
 }  // namespace

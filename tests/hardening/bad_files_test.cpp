@@ -18,33 +18,33 @@ namespace {
 
 struct Reader {
     std::string name;
-    std::filesystem::path ProjectFiles::*file;
+    const char* file;  // its name in the project folder
     std::function<void(const ProjectFiles&)> read;
 };
 
 std::vector<Reader> All_Readers() {
     std::vector<Reader> readers = {
-        {"ParGen", &ProjectFiles::ParGen, [](const ProjectFiles& f) { Load_ParGen(f.ParGen); }},
-        {"IEC61850_Variables", &ProjectFiles::IEC61850_Variables,
+        {"ParGen", ParGen_File, [](const ProjectFiles& f) { Load_ParGen(f.ParGen); }},
+        {"IEC61850_Variables", IEC61850_Variables_File,
          [](const ProjectFiles& f) {
              TableData table(Iec61850_Variables_Schema());
              Read_Table(table, f.IEC61850_Variables);
          }},
-        {"TLS_Known_Cert", &ProjectFiles::TLS_Known_Cert,
+        {"TLS_Known_Cert", TLS_Known_Cert_File,
          [](const ProjectFiles& f) {
              TableData table(TLS_Known_Cert_Schema());
              Read_Table(table, f.TLS_Known_Cert);
          }},
-        {"Compile_ParGen", &ProjectFiles::ParGen, [](const ProjectFiles& f) { Compile_Banks(f); }},
-        {"Compile_Variables", &ProjectFiles::IEC61850_Variables, [](const ProjectFiles& f) { Compile_Banks(f); }},
-        {"Compile_Certificates", &ProjectFiles::TLS_Known_Cert, [](const ProjectFiles& f) { Compile_Banks(f); }},
+        {"Compile_ParGen", ParGen_File, [](const ProjectFiles& f) { Compile_Banks(f); }},
+        {"Compile_Variables", IEC61850_Variables_File, [](const ProjectFiles& f) { Compile_Banks(f); }},
+        {"Compile_Certificates", TLS_Known_Cert_File, [](const ProjectFiles& f) { Compile_Banks(f); }},
     };
     for (const FamilyTable& table : Family_Tables()) {
         readers.push_back({table.window, table.file, [table](const ProjectFiles& f) {
                                SharedState state;
                                state.Text_Table.Load_Default_Texts();
                                state.Files = f;
-                               table.validate(state, f.*(table.file));
+                               table.validate(state, f.In(table.file));
                            }});
     }
     return readers;
@@ -56,7 +56,7 @@ protected:
     // is then the one reported).
     void Expect_Message_Naming(const ProjectFiles& files, const std::string& what, bool folderOnly = false) {
         const Reader reader = All_Readers()[GetParam()];
-        const std::filesystem::path path = files.*(reader.file);
+        const std::filesystem::path path = files.In(reader.file);
         const std::string fileName = (folderOnly ? path.parent_path() : path).filename().string();
         try {
             reader.read(files);
@@ -72,14 +72,14 @@ protected:
 TEST_P(BadFiles, IllFormedFile) {
     const ProjectFiles files = Make_Project_Files(dir.path());
     const Reader reader = All_Readers()[GetParam()];
-    test::Write_File(files.*(reader.file), "<root><row a=\"1\"></root>");
+    test::Write_File(files.In(reader.file), "<root><row a=\"1\"></root>");
     Expect_Message_Naming(files, "an ill-formed file");
 }
 
 TEST_P(BadFiles, FolderWhereTheFileShouldBe) {
     const ProjectFiles files = Make_Project_Files(dir.path());
     const Reader reader = All_Readers()[GetParam()];
-    std::filesystem::create_directory(files.*(reader.file));
+    std::filesystem::create_directory(files.In(reader.file));
     Expect_Message_Naming(files, "a folder");
 }
 

@@ -18,7 +18,7 @@ class TwoPageWindow : public TableWindow {
 public:
     explicit TwoPageWindow(SharedState& state)
         : TableWindow(state, TableWindowConfig{.schema = test::Two_Grid_Schema(30, 2000),
-                                               .file = &ProjectFiles::ModbusM_SetAccess,
+                                               .file = "ModbusM_SetAccess.xml",
                                                .caption = 1200,
                                                .description = 1201,
                                                .firstButtonCaption = 1202,
@@ -37,7 +37,7 @@ protected:
 
 class EngineWindowTest : public test::TableWindowTest {
 protected:
-    std::filesystem::path File() const { return state.Files.ModbusM_SetAccess; }
+    std::filesystem::path File() const { return state.Files.In("ModbusM_SetAccess.xml"); }
     static void Set(TableWindow& window, size_t grid, int row, int col, const char* text) {
         window.Model(grid).setData(window.Model(grid).Cell_Index(row, col), QString::fromUtf8(text), Qt::EditRole);
     }

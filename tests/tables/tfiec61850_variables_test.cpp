@@ -349,7 +349,7 @@ TEST_F(Iec61850WindowTest, WriteFailureIsReportedAndTheWindowKeepsTheEdits) {
     Set(window, 1, kIecConversion, "None");
     Set(window, 1, kIecMultiplicationFactor, "2.5");
     // The project folder has gone since the window was shown.
-    state.Files.IEC61850_Variables = dir / "gone" / "IEC61850_Variables.xml";
+    state.Files = Make_Project_Files(dir / "gone");
     window.Btn_OKClick();
     EXPECT_TRUE(Dialogs::lastText().startsWith("Cannot write")) << Dialogs::lastText().toStdString();
     EXPECT_TRUE(Dialogs::lastText().contains("IEC61850_Variables.xml"));
