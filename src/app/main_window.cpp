@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/app_texts.h"
 #include "app/icons.h"
 #include "app/projects.h"
 #include "app/step_button.h"
@@ -340,7 +341,7 @@ void TFMontavoreFirmWare::Btn_Click(QAbstractButton* button) {
         return;
     }
     if (!state_.Is_Project_Open()) {
-        Dialogs::Show_Error(this, Text(state_, 18));
+        Dialogs::Show_Error(this, Text(state_, kTextProjectNotValid));
         return;
     }
     if (name == "Btn_Prm_Gen") return windows_.Show_ParGen();
@@ -372,7 +373,7 @@ bool TFMontavoreFirmWare::Save_Setting(bool quiet) {
         Save_Settings(state_);
         return true;
     } catch (const UserError& error) {
-        if (!quiet) Dialogs::Show_Error(this, QString::fromStdString(error.what()));
+        if (!quiet) Dialogs::Show_Error(this, error);
         return false;
     }
 }
