@@ -129,10 +129,10 @@ void TFBoot::showEvent(QShowEvent* event) {
 }
 
 void TFBoot::Set_Lang() {
-    if (Form_Type == 0) {
+    if (Form_Type == FormType::Serial) {
         setWindowTitle(Text(state_, 1000));
         L_SW_Desc->setText(Text(state_, 1001));
-    } else if (Form_Type == 1) {
+    } else if (Form_Type == FormType::Ethernet) {
         setWindowTitle(Text(state_, 1002));
         L_SW_Desc->setText(Text(state_, 1003));
     }
@@ -168,7 +168,7 @@ void TFBoot::FormShow() {
     L_SW_Code->setText(Q(std::string(SW_Code)));
     for (QWidget* panel : {P_IP_Address, P_Eth_Search, P_Options, P_Serial}) panel->hide();
 
-    if (Form_Type == 0) {
+    if (Form_Type == FormType::Serial) {
         P_Serial->show();
         P_Options->show();
         Stack_Panels({P_Serial, P_Options});
@@ -176,7 +176,7 @@ void TFBoot::FormShow() {
         Show_Stored_Options();
         update_ComPort();
         if (CB_COM_Port->isVisibleTo(this) && CB_COM_Port->isEnabled()) Focus_Field(CB_COM_Port);
-    } else if (Form_Type == 1) {
+    } else if (Form_Type == FormType::Ethernet) {
         P_IP_Address->show();
         P_Options->show();
         Stack_Panels({P_IP_Address, P_Eth_Search, P_Options});
@@ -276,11 +276,11 @@ bool TFBoot::Send_Ping() {
 
 void TFBoot::Btn_UpdateClick() {
     if (busy_) return;  // a click queued while a test or the updater still runs is dropped
-    if (Form_Type == 0) {
+    if (Form_Type == FormType::Serial) {
         Store_Options();
         return;
     }
-    if (Form_Type != 1) return;
+    if (Form_Type != FormType::Ethernet) return;
     busy_ = true;
     struct Release {
         bool& flag;

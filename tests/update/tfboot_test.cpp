@@ -48,7 +48,7 @@ protected:
         FakeEcho& fake = *echo;
         boot->Set_Echo_Facility(std::move(echo));
         boot->Set_Ping_Clock(std::make_unique<test::ClockRef>(clock));
-        boot->Form_Type = 1;
+        boot->Form_Type = TFBoot::FormType::Ethernet;
         boot->show();
         return fake;
     }
@@ -89,7 +89,7 @@ std::vector<QWidget*> Tab_Chain(QWidget* first, bool visibleOnly, QWidget* windo
 }
 
 TEST_F(TFBootTest, EthernetLayout) {
-    boot->Form_Type = 1;
+    boot->Form_Type = TFBoot::FormType::Ethernet;
     boot->show();
     EXPECT_EQ(boot->size(), QSize(449, 230));
     EXPECT_EQ(boot->windowTitle(), "Update Device by Ethernet (UDP)");
@@ -113,7 +113,7 @@ TEST_F(TFBootTest, EthernetLayout) {
 }
 
 TEST_F(TFBootTest, SerialLayout) {
-    boot->Form_Type = 0;
+    boot->Form_Type = TFBoot::FormType::Serial;
     boot->show();
     EXPECT_EQ(boot->size(), QSize(449, 232));
     EXPECT_EQ(boot->windowTitle(), "Update Device by Serial");
@@ -141,7 +141,7 @@ TEST_F(TFBootTest, SerialLayout) {
 }
 
 TEST_F(TFBootTest, OtherFormTypeShowsNeitherLayout) {
-    boot->Form_Type = 2;
+    boot->Form_Type = static_cast<TFBoot::FormType>(2);
     boot->show();
     for (QWidget* panel : {boot->P_IP_Address, boot->P_Serial, boot->P_Eth_Search, boot->P_Options})
         EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
@@ -241,7 +241,7 @@ TEST_F(TFBootTest, SuccessfulUpdateStoresTheChoicesWritesTheScriptAndRunsTheUpda
     boot->Btn_UpdateClick();
 
     EXPECT_EQ(echo.hosts, (std::vector<std::string>{"127.0.0.1", "127.0.0.1"}));
-    EXPECT_EQ(boot->ping_res, 1);
+    EXPECT_EQ(boot->ping_res, PingRes::Reply);
     EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The update program has ended"});
     EXPECT_TRUE(boot->isVisible());
     EXPECT_EQ(boot->Btn_Cancel->text(), "Close");
@@ -325,7 +325,7 @@ TEST_F(TFBootTest, UpdaterEndingWithAnErrorIsToldWithItsExitCode) {
 struct FailureCase {
     const char* name;
     std::vector<test::EchoStep> steps;
-    int pingRes;
+    PingRes pingRes;
     int text;
     Dialogs::Kind kind;
 };
@@ -353,9 +353,9 @@ TEST_P(TFBootFailure, ShowsItsMessageAndStoresNothing) {
 }
 
 const FailureCase kFailures[] = {
-    {"device_not_found", {test::Timeout()}, 2, kTextDeviceNotFound, Dialogs::Kind::Warning},
-    {"host_does_not_resolve", {test::Error(EchoErrorKind::Unresolved)}, 0, kTextCheckIpAddress, Dialogs::Kind::Error},
-    {"echo_not_permitted", {test::Error(EchoErrorKind::NotPermitted)}, 0, kTextEchoNotPermitted,
+    {"device_not_found", {test::Timeout()}, PingRes::NoData, kTextDeviceNotFound, Dialogs::Kind::Warning},
+    {"host_does_not_resolve", {test::Error(EchoErrorKind::Unresolved)}, PingRes::NoReport, kTextCheckIpAddress, Dialogs::Kind::Error},
+    {"echo_not_permitted", {test::Error(EchoErrorKind::NotPermitted)}, PingRes::NoReport, kTextEchoNotPermitted,
      Dialogs::Kind::Error},
 };
 INSTANTIATE_TEST_SUITE_P(Update, TFBootFailure, ::testing::ValuesIn(kFailures),
@@ -394,7 +394,7 @@ TEST_F(TFBootTest, SerialLayoutStoresTheOptionsAndStartsNothing) {
     auto echo = std::make_unique<FakeEcho>(clock, std::vector<test::EchoStep>{test::Reply()});
     FakeEcho& fake = *echo;
     boot->Set_Echo_Facility(std::move(echo));
-    boot->Form_Type = 0;
+    boot->Form_Type = TFBoot::FormType::Serial;
     boot->show();
     boot->CB_Update_Options->setCurrentIndex(1);
     boot->CB_Update_Option_Read_Back->setChecked(false);
@@ -411,21 +411,21 @@ TEST_F(TFBootTest, UpdateOfLoopbackWithTheRealEchoFacility) {
     test::Install_Recording_Updater(prog.path());
     state.Device_IP = "127.0.0.1";
     boot->Set_Echo_Facility(std::make_unique<IcmpEchoClient>(Literal_Resolver()));
-    boot->Form_Type = 1;
+    boot->Form_Type = TFBoot::FormType::Ethernet;
     boot->show();
     ASSERT_EQ(Fields(), (QStringList{"127", "0", "0", "1"}));
     boot->Btn_UpdateClick();
     if (Dialogs::shownTexts() == QStringList{Text(state, kTextEchoNotPermitted)})
         GTEST_SKIP() << "ICMP not permitted here";
     EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The update program has ended"});
-    EXPECT_EQ(boot->ping_res, 1);
+    EXPECT_EQ(boot->ping_res, PingRes::Reply);
     EXPECT_EQ(Read_File(prog / "script_found.xml"), Read_File(prog / "Ethernet_Update.xml"));
 }
 
 TEST_F(TFBootTest, TFBootScreenshot) {
     const QByteArray folder = qgetenv("CS_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;
-    boot->Form_Type = 1;
+    boot->Form_Type = TFBoot::FormType::Ethernet;
     boot->show();
     boot->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/tfboot.png"));
 }
