@@ -16,6 +16,7 @@
 #include "foundation/qt/qt_text.h"
 #include "foundation/xml_file.h"
 #include "stand_in_updater.h"
+#include "support/window_test.h"
 #include "update/icmp_echo_client.h"
 #include "update/tfboot.h"
 #include "update/update_texts.h"
@@ -28,18 +29,14 @@ using test::FakeEcho;
 using test::Read_File;
 using test::TempDir;
 
-class TFBootTest : public ::testing::Test {
+class TFBootTest : public test::WindowTest {
 protected:
-    void SetUp() override {
-        Dialogs::clear();
-        state.Text_Table.Load_Default_Texts();
-        state.Set_Program_Folder(prog.path());
+    TFBootTest() : WindowTest(test::TestFolder::Program) {
         state.Project_Name = "Plant";
         state.Project_Path = state.Projects_Path / "Plant";
         boot = std::make_unique<TFBoot>(state);
         boot->List_Ports = [this] { return ports; };
     }
-    void TearDown() override { Dialogs::clear(); }
 
     // Shows the Ethernet layout with the loopback address in the fields and a scripted echo facility.
     FakeEcho& Show_For_Update(std::vector<test::EchoStep> steps) {
@@ -68,8 +65,7 @@ protected:
         return {boot->E_IP1->text(), boot->E_IP2->text(), boot->E_IP3->text(), boot->E_IP4->text()};
     }
 
-    TempDir prog;
-    SharedState state;
+    TempDir& prog = dir;  // the program folder
     FakeClock clock;
     std::vector<std::string> ports{"1", "3"};
     std::unique_ptr<TFBoot> boot;
@@ -420,14 +416,6 @@ TEST_F(TFBootTest, UpdateOfLoopbackWithTheRealEchoFacility) {
     EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The update program has ended"});
     EXPECT_EQ(boot->ping_res, PingRes::Reply);
     EXPECT_EQ(Read_File(prog / "script_found.xml"), Read_File(prog / "Ethernet_Update.xml"));
-}
-
-TEST_F(TFBootTest, TFBootScreenshot) {
-    const QByteArray folder = qgetenv("CS_SCREENSHOT_DIR");
-    if (folder.isEmpty()) return;
-    boot->Form_Type = TFBoot::FormType::Ethernet;
-    boot->show();
-    boot->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/tfboot.png"));
 }
 
 }  // namespace
