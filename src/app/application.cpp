@@ -30,7 +30,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        Dialogs::Show_Error(activeWindow(), QString::fromStdString(error.what()));
+        Dialogs::Show_Error(activeWindow(), error);
     } catch (...) {
         Dialogs::Show_Error(activeWindow(), QStringLiteral("Unexpected error"));
     }

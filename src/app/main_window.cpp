@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/app_texts.h"
 #include "app/icons.h"
 #include "app/projects.h"
 #include "app/step_button.h"
@@ -310,7 +311,7 @@ void TFMontavoreFirmWare::Btn_Click(QAbstractButton* button) {
     if (found == actions_.end()) return;
     const ButtonAction& action = found->second;
     if (action.needsConfiguration && !state_.Is_Project_Open()) {
-        Dialogs::Show_Error(this, Text(state_, 18));
+        Dialogs::Show_Error(this, Text(state_, kTextProjectNotValid));
         return;
     }
     if (action.run) action.run();
@@ -342,7 +343,7 @@ bool TFMontavoreFirmWare::Save_Setting(bool quiet) {
         Save_Settings(state_);
         return true;
     } catch (const UserError& error) {
-        if (!quiet) Dialogs::Show_Error(this, QString::fromStdString(error.what()));
+        if (!quiet) Dialogs::Show_Error(this, error);
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <ctime>
 
+#include "app/app_texts.h"
 #include "app/commissioning_report.h"
 #include "app/main_window.h"
 #include "app/report_pdf.h"
@@ -25,10 +26,10 @@ void TFMontavoreFirmWare::Write_Report() {
         dataMap = Report_Data_Map(state_);
         Write_Report_Pdf(report, U(path), dataMap);
     } catch (const UserError& error) {
-        Dialogs::Show_Error(this, Q(std::string(error.what())));
+        Dialogs::Show_Error(this, error);
         return;
     }
-    if (!Dialogs::Ask(this, Text(state_, 2032))) return;
+    if (!Dialogs::Ask(this, Text(state_, kTextPrintReport))) return;
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted) Paint_Report(report, printer, dataMap);

@@ -1,4 +1,5 @@
 // Step 5 and the periodic check for a newer configurator.
+#include "app/app_texts.h"
 #include "app/main_window.h"
 
 #include <QDesktopServices>
@@ -27,7 +28,7 @@ void TFMontavoreFirmWare::Update_Device() {
         return;
     }
     try {
-        if (!Project_File_Exists(state_.Files.ParGen) && !Dialogs::Ask(this, Q(state_.Text_Table[1060]), Dialogs::Answer::No)) return;
+        if (!Project_File_Exists(state_.Files.ParGen) && !Dialogs::Ask(this, Q(state_.Text_Table[kTextSendDefaultParameters]), Dialogs::Answer::No)) return;
         // The checks of the windows' OK buttons, over files that may have been edited by hand.
         if (const std::optional<Message> failure = First_Project_Failure(state_, CheckFor::Compile)) {
             Dialogs::Show_Error(this, Q(failure->Render(state_.Text_Table)));
@@ -35,7 +36,7 @@ void TFMontavoreFirmWare::Update_Device() {
         }
         Save_Banks(Compile_Banks(state_.Files), state_.Project_Path);
     } catch (const UserError& error) {
-        Dialogs::Show_Error(this, Q(std::string(error.what())));
+        Dialogs::Show_Error(this, error);
         return;
     }
     windows_.Show_Boot();

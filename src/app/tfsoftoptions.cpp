@@ -15,6 +15,7 @@
 #include "app/version_request.h"
 #include "foundation/lang_file.h"
 #include "foundation/qt/dialogs.h"
+#include "foundation/qt/placed_control.h"
 #include "foundation/qt/qt_language.h"
 #include "foundation/qt/qt_text.h"
 #include "foundation/qt/window_style.h"
@@ -44,14 +45,6 @@ QPixmap Flag_Picture(const std::filesystem::path& folder, const std::string& nam
         if (picture.load(Q(file))) return picture;
     }
     return {};
-}
-
-template <class Widget>
-Widget* Place(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
 }
 
 constexpr int kSlotLefts[2] = {24, 254};

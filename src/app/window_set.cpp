@@ -87,7 +87,7 @@ void WindowSet::Show_TLS_Known_Cert() { TLS_Known_Cert().exec(); }
 
 // Step 5 always updates over Ethernet.
 void WindowSet::Show_Boot() {
-    Boot().Form_Type = 1;
+    Boot().Form_Type = TFBoot::FormType::Ethernet;
     Boot().exec();
 }
 

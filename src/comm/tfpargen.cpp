@@ -181,7 +181,7 @@ bool TFParGen::Load_File() {
     } catch (const UserError& error) {
         // Nothing was loaded: the previous project's values must not be offered for saving over this file.
         Set_File_Was_Read(false);
-        Dialogs::Show_Error(Report_Parent(), QString::fromUtf8(error.what()));
+        Dialogs::Show_Error(Report_Parent(), error);
         return false;
     }
     Set_File_Was_Read(true);
@@ -205,7 +205,7 @@ void TFParGen::Btn_OKClick() {
     try {
         Save_ParGen(parGen, state_.Files.ParGen);
     } catch (const UserError& error) {
-        Dialogs::Show_Error(this, QString::fromUtf8(error.what()));  // the edits stay for another try
+        Dialogs::Show_Error(this, error);  // the edits stay for another try
         return;
     }
     accept();
@@ -221,13 +221,13 @@ void TFParGen::Show_Field(QLineEdit* field) {
 }
 
 void TFParGen::Btn_CancelClick() {
-    if (Is_Change && !Dialogs::Ask(this, Text(state_, 441), Dialogs::Answer::No)) return;
+    if (Is_Change && !Dialogs::Ask_Discard_Changes(this)) return;
     reject();
 }
 
 void TFParGen::closeEvent(QCloseEvent* event) {
     // The close box asks as Cancel does.
-    if (Is_Change && isVisible() && !Dialogs::Ask(this, Text(state_, 441), Dialogs::Answer::No)) {
+    if (Is_Change && isVisible() && !Dialogs::Ask_Discard_Changes(this)) {
         event->ignore();
         return;
     }

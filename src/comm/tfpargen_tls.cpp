@@ -161,7 +161,7 @@ void TlsServerRows::Create_Key_And_Request() {
     try {
         Write_File_Atomically(file.toStdString(), made->request);
     } catch (const UserError& error) {
-        Dialogs::Show_Error(&window_, QString::fromUtf8(error.what()));
+        Dialogs::Show_Error(&window_, error);
         return;
     }
     Key()->setValue(Q(made->key));

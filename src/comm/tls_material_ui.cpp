@@ -128,7 +128,7 @@ std::optional<LoadedMaterial> Load_Material_File(QWidget* parent, const QString&
     try {
         bytes = Read_Whole_File(file.toStdString());
     } catch (const UserError& error) {
-        Dialogs::Show_Error(parent, QString::fromUtf8(error.what()));
+        Dialogs::Show_Error(parent, error);
         return std::nullopt;
     }
     const QString name = QFileInfo(file).fileName();

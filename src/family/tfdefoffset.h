@@ -1,5 +1,5 @@
 #pragma once
-#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,12 +8,11 @@
 #include "foundation/qt/lang_window.h"
 #include "foundation/shared_state.h"
 #include "tables/csv_window_actions.h"
-#include "tables/grid_view.h"
+#include "tables/grid_pages.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTabWidget;
 
 namespace cs {
 
@@ -40,8 +39,6 @@ public:
     void Btn_OKClick();
     // Whether an offset or mnemonic differs from what the last showing read.
     bool Changed_Since_Shown();
-    // Cancel, Esc and the close box: when something was changed, question 441 decides; No keeps the window.
-    void reject() override;
     // Another slave chosen: the shown one keeps its edits, the chosen one is shown.
     void CB_NodeChange(int index);
     // The active page's grid of the shown slave to a CSV file (one line per byte), and its bytes replaced
@@ -57,12 +54,15 @@ public:
     // Every slave's offsets, the shown grids included.
     const DefOffsetTable& Offsets();
     int Current_Node() const { return current_; }
-    GridModel& Model(size_t grid) { return *models_.at(grid); }
-    GridView& View(size_t grid) { return *views_.at(grid); }
-    void Set_Active_Grid(size_t grid);
+    GridModel& Model(size_t grid) { return grids_->Model(grid); }
+    GridView& View(size_t grid) { return grids_->View(grid); }
+    void Set_Active_Grid(size_t grid) { grids_->Set_Active(grid); }
+
+protected:
+    bool Has_Unsaved_Edits() override { return Changed_Since_Shown(); }
 
 private:
-    size_t Active_Grid() const;
+    size_t Active_Grid() const { return grids_->Active(); }
     void Take_Shown();
     void Show_Current();
     QString Node_Caption(const DNetSlave& slave) const;
@@ -74,9 +74,7 @@ private:
     DefOffsetTable shownNodes_;                // every slave as the last showing read it
     int current_ = -1;                         // the slave on show; -1 when the network has none
     std::optional<std::string> networkError_;  // why the network file could not be read at showing
-    std::array<GridModel*, 2> models_{};
-    std::array<GridView*, 2> views_{};
-    QTabWidget* PageControl1 = nullptr;
+    std::unique_ptr<GridPages> grids_;  // the pages Byte IN and Byte OUT
     QComboBox* CB_Node = nullptr;
     QLabel* L_Node = nullptr;
     QLabel* L_No_Slave = nullptr;

@@ -6,21 +6,12 @@
 #include <QPushButton>
 
 #include "family/mqtt_template.h"
+#include "foundation/qt/dialogs.h"
+#include "foundation/qt/placed_control.h"
 #include "foundation/qt/qt_text.h"
 #include "foundation/qt/window_style.h"
 
 namespace cs {
-namespace {
-
-template <class Widget>
-Widget* Place(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-}  // namespace
 
 TFTopicTemplate::TFTopicTemplate(SharedState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("TFTopicTemplate"));
@@ -52,7 +43,15 @@ void TFTopicTemplate::Set_Lang() {
     LB_Keywords->setToolTip(cs::Text(state_, 3608));
 }
 
-void TFTopicTemplate::Set_Text(const std::string& text) { E_Template->setText(Q(text)); }
+void TFTopicTemplate::Set_Text(const std::string& text) {
+    given_ = text;
+    E_Template->setText(Q(text));
+}
+
+void TFTopicTemplate::reject() {
+    if (Text() != given_ && !Dialogs::Ask_Discard_Changes(this)) return;
+    QDialog::reject();
+}
 
 std::string TFTopicTemplate::Text() const { return U(E_Template->text()); }
 

@@ -26,9 +26,12 @@ public:
 
     void LB_KeywordsDblClick(QListWidgetItem* item);
     void Btn_OKClick() { accept(); }
+    // Cancel, Esc and the close box: a text typed since Set_Text is lost only after the discard question.
+    void reject() override;
 
 private:
     SharedState& state_;
+    std::string given_;  // the text Set_Text put
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
     QLabel* L_Template = nullptr;

@@ -67,7 +67,7 @@ void Export_Grid_Csv(QWidget* parent, const SharedState& state, const GridData& 
     try {
         Write_File_Atomically(U(path), csv);
     } catch (const UserError& error) {
-        Dialogs::Show_Error(parent, Q(std::string(error.what())));
+        Dialogs::Show_Error(parent, error);
     }
 }
 
@@ -80,7 +80,7 @@ bool Import_Grid_Csv(QWidget* parent, const SharedState& state, GridData& grid, 
     try {
         imported = Grid_From_Csv(filled, Read_Whole_File(U(path)), rows);
     } catch (const UserError& error) {
-        Dialogs::Show_Error(parent, Q(std::string(error.what())));
+        Dialogs::Show_Error(parent, error);
         return false;
     } catch (const CsvError& error) {
         Dialogs::Show_Error(parent, Render(state, error.User_Message()));

@@ -16,6 +16,7 @@
 #include "foundation/qt/qt_text.h"
 #include "foundation/qt/window_style.h"
 #include "tables/iec61850_variables.h"
+#include "tables/table_texts.h"
 
 namespace cs {
 namespace {
@@ -167,7 +168,7 @@ void TFData_Map::Btn_SavePictureClick() {
 bool TFData_Map::Save_Picture(const QString& file) {
     const QString failure = Save_Data_Map_Picture(view_->Map(), Data_Map_Texts(state_), file);
     if (failure.isEmpty()) return true;
-    Dialogs::Show_Error(this, Text(state_, 989) + failure);
+    Dialogs::Show_Error(this, Text(state_, kTextPictureNotSaved) + failure);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/helpers.h"
 #include "foundation/text_table.h"
+#include "tables/table_texts.h"
 
 namespace cs {
 namespace {
@@ -58,12 +59,12 @@ bool Row_Is_Used(const GridData& grid, int row) {
 }
 
 PasteCheck Check_Paste(const GridData& grid, int row, const RowClipboard& clipboard) {
-    if (!grid.Do_Copy) return {Message{1102}, false};
-    if (static_cast<int>(clipboard.cells.size()) + 1 != grid.Column_Count()) return {Message{1101}, false};
+    if (!grid.Do_Copy) return {Message{kTextNothingCopied}, false};
+    if (static_cast<int>(clipboard.cells.size()) + 1 != grid.Column_Count()) return {Message{kTextCopiedRowDoesNotFit}, false};
     return {std::nullopt, Row_Is_Used(grid, row)};
 }
 
-Message Overwrite_Question() { return Message{1100}; }
+Message Overwrite_Question() { return Message{kTextOverwriteRow}; }
 
 void Paste_Row(GridData& grid, int row, const RowClipboard& clipboard) {
     for (int col = 1; col < grid.Column_Count() && col <= static_cast<int>(clipboard.cells.size()); ++col) {

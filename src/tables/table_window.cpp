@@ -4,8 +4,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/qt_text.h"
@@ -37,7 +35,8 @@ TableWindow::TableWindow(SharedState& state, TableWindowConfig config, QWidget* 
     setSizeGripEnabled(true);
     Apply_Window_Style(this);
     titleBand_ = Make_Title_Panel(this, kTitleHeight, L_SW_Code, L_SW_Desc);
-    Create_Grids(kTitleHeight, config_.clientHeight - kTitleHeight - kButtonBandHeight);
+    grids_ = std::make_unique<GridPages>(this, data_, *this);
+    grids_->Set_Geometry({0, kTitleHeight, width(), config_.clientHeight - kTitleHeight - kButtonBandHeight});
     Create_Buttons(config_.clientHeight - kButtonBandHeight);
     Create_Csv_Buttons();
     Set_Lang();
@@ -48,34 +47,6 @@ TableWindow::~TableWindow() {
     // Hidden here, while the grids still exist: ~QDialog would hide it only after they are gone, and
     // hiding asks the views for their data once more.
     hide();
-}
-
-void TableWindow::Create_Grids(int top, int height) {
-    const bool onPages = data_.grids.size() > 1 || !data_.schema->grids.front().page.empty();
-    QWidget* area = this;
-    if (onPages) {
-        pages_ = new QTabWidget(this);
-        pages_->setObjectName(QStringLiteral("PageControl1"));
-        pages_->setGeometry(0, top, width(), height);
-    }
-    for (size_t i = 0; i < data_.grids.size(); ++i) {
-        auto* model = new GridModel(data_.Grid(i));
-        if (onPages) {
-            area = new QWidget;
-            area->setObjectName(Q(data_.Grid(i).Schema().page));
-            auto* layout = new QVBoxLayout(area);
-            layout->setContentsMargins(0, 0, 0, 0);
-            pages_->addTab(area, QString());
-        }
-        auto* view = new GridView(*model, *this, area);
-        model->setParent(view);
-        if (onPages)
-            area->layout()->addWidget(view);
-        else
-            view->setGeometry(0, top, width(), height);
-        models_.push_back(model);
-        views_.push_back(view);
-    }
 }
 
 void TableWindow::Create_Buttons(int top) {
@@ -107,10 +78,7 @@ void TableWindow::resizeEvent(QResizeEvent* event) {
     const int gridHeight = height() - kTitleHeight - kButtonBandHeight;
     titleBand_->setGeometry(0, 0, width(), kTitleHeight);
     L_SW_Desc->resize(width() - 2 * L_SW_Desc->x(), L_SW_Desc->height());
-    if (pages_)
-        pages_->setGeometry(0, kTitleHeight, width(), gridHeight);
-    else
-        for (GridView* view : views_) view->setGeometry(0, kTitleHeight, width(), gridHeight);
+    grids_->Set_Geometry({0, kTitleHeight, width(), gridHeight});
     buttonBand_->setGeometry(0, height() - kButtonBandHeight, width(), kButtonBandHeight);
 }
 
@@ -128,19 +96,11 @@ void TableWindow::Set_Lang() {
         button->setGeometry(left, button->y(), std::max(kButtonWidth, Width_For_Text(button)), button->height());
         left += button->width() + kButtonGap;
     }
-    for (size_t i = 0; i < data_.grids.size(); ++i) {
-        const GridSchema& grid = data_.Grid(i).Schema();
-        QStringList titles;
-        for (const ColumnSchema& column : grid.columns)
-            titles << (column.header == kNoText ? QString() : Text(state_, column.header));
-        models_[i]->Set_Header_Texts(titles, Make_Hint_List(grid, state_.Text_Table));
-        views_[i]->Fit_Titles();
-        if (pages_) pages_->setTabText(static_cast<int>(i), Text(state_, grid.pageCaption));
-    }
+    grids_->Set_Texts(state_);
 }
 
 bool TableWindow::FormShow() {
-    for (GridView* view : views_) view->Discard_Edit();
+    grids_->Discard_Edits();
     Prepare_Show();
     std::optional<std::string> failure;
     try {
@@ -148,12 +108,11 @@ bool TableWindow::FormShow() {
     } catch (const UserError& error) {
         failure = error.what();  // the table stays as reset
     }
-    for (size_t i = 0; i < views_.size(); ++i) {
-        models_[i]->Content_Reset();
-        views_[i]->Show_Hidden_Columns();
-        views_[i]->Set_Current_Cell(1, views_[i]->First_Shown_Column());
+    for (size_t i = 0; i < grids_->Count(); ++i) {
+        Grid_Changed(i);
+        View(i).Set_Current_Cell(1, View(i).First_Shown_Column());
     }
-    if (pages_) pages_->setCurrentIndex(0);
+    Set_Active_Grid(0);
     shownGrids_ = data_.grids;
     Set_File_Was_Read(!failure);
     if (failure) Dialogs::Show_Error(Report_Parent(), Q(*failure));
@@ -165,7 +124,7 @@ bool TableWindow::Load_File() {
         return FormShow();
     } catch (const UserError& error) {
         Set_File_Was_Read(false);
-        Dialogs::Show_Error(Report_Parent(), QString::fromUtf8(error.what()));
+        Dialogs::Show_Error(Report_Parent(), error);
         return false;
     }
 }
@@ -176,10 +135,9 @@ bool TableWindow::Changed_Since_Shown() const {
     return false;
 }
 
-void TableWindow::reject() {
-    for (GridView* view : views_) view->Commit_Edit();
-    if (Changed_Since_Shown() && !Dialogs::Ask(this, Text(state_, 441), Dialogs::Answer::No)) return;
-    QDialog::reject();
+bool TableWindow::Has_Unsaved_Edits() {
+    grids_->Commit_Edits();
+    return Changed_Since_Shown();
 }
 
 bool TableWindow::Controllo_dati() {
@@ -193,13 +151,13 @@ bool TableWindow::Controllo_dati() {
 }
 
 void TableWindow::Btn_OKClick() {
-    for (GridView* view : views_) view->Commit_Edit();
+    grids_->Commit_Edits();
     if (!File_Was_Read()) return;  // never an empty table over a file that could not be read
     if (!Controllo_dati()) return;
     try {
         Write_Table(data_, Table_File());
     } catch (const UserError& error) {
-        Dialogs::Show_Error(this, QString::fromUtf8(error.what()));  // the window stays open with the edits
+        Dialogs::Show_Error(this, error);  // the window stays open with the edits
         return;
     }
     accept();
@@ -243,23 +201,11 @@ void TableWindow::Btn_PasteRowClick() {
     view.Model().Cells_Changed();
 }
 
-void TableWindow::ClickCell(int row, int col) {
-    if (col == 0 && row >= 1) Active_View().Select_Row(row);
-}
+void TableWindow::ClickCell(int row, int col) { grids_->Click(row, col); }
 
-void TableWindow::DblClickCell(int row, int col) {
-    if (state_.Double_Click_Auto_Size && row == 0 && col >= 1) Active_View().Fit_Column(col);
-}
+void TableWindow::DblClickCell(int row, int col) { grids_->Double_Click(state_, row, col); }
 
-bool TableWindow::KeyPress(int key) {
-    if (!state_.Enable_Jump_Field_Tables || (key != Qt::Key_Return && key != Qt::Key_Enter)) return false;
-    GridView& view = Active_View();
-    const QModelIndex current = view.currentIndex();
-    if (current.isValid())
-        if (const auto target = Enter_Jump_Target(data_.Grid(Active_Grid()), current.row() + 1, current.column()))
-            view.Set_Current_Cell(target->row, target->col);
-    return true;  // Enter is swallowed wherever it was typed
-}
+bool TableWindow::KeyPress(int key) { return grids_->Enter_Jump(state_, key); }
 
 QString TableWindow::GridHint(int row, int col) const { return Q(Header_Hint(Hint_List(Active_Grid()), row, col)); }
 
@@ -267,22 +213,16 @@ void TableWindow::ComboChange(int row, int col, int itemIndex) {
     Record_Combo_Choice(data_.Grid(Active_Grid()), row, col, itemIndex);
 }
 
-size_t TableWindow::Active_Grid() const { return pages_ ? static_cast<size_t>(std::max(0, pages_->currentIndex())) : 0; }
-
-void TableWindow::Set_Active_Grid(size_t grid) {
-    if (pages_) pages_->setCurrentIndex(static_cast<int>(grid));
-}
-
-const std::vector<std::string>& TableWindow::Hint_List(size_t grid) const { return models_.at(grid)->Hint_List(); }
+const std::vector<std::string>& TableWindow::Hint_List(size_t grid) const { return grids_->Model(grid).Hint_List(); }
 
 void TableWindow::Grid_Changed(size_t grid) {
-    models_.at(grid)->Content_Reset();
-    views_.at(grid)->Show_Hidden_Columns();
+    Model(grid).Content_Reset();
+    View(grid).Show_Hidden_Columns();
 }
 
 void TableWindow::Set_Column_Hidden(size_t grid, int col, bool hidden) {
     data_.Grid(grid).Set_Hidden(col, hidden);
-    views_.at(grid)->Show_Hidden_Columns();
+    View(grid).Show_Hidden_Columns();
 }
 
 }  // namespace cs

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,12 +10,12 @@
 #include "foundation/qt/file_dialog.h"
 #include "foundation/qt/lang_window.h"
 #include "foundation/shared_state.h"
+#include "tables/grid_pages.h"
 #include "tables/grid_view.h"
 #include "tables/table_data.h"
 
 class QLabel;
 class QPushButton;
-class QTabWidget;
 
 namespace cs {
 
@@ -51,8 +52,6 @@ public:
     bool Controllo_dati();
     // Whether a cell differs from what the last showing read (an open cell editor counts once committed).
     bool Changed_Since_Shown() const;
-    // Cancel, Esc and the close box: when something was changed, question 441 decides; No keeps the window.
-    void reject() override;
 
     void Btn_OKClick();
     void Btn_DelRowClick();
@@ -71,11 +70,11 @@ public:
     void ComboChange(int row, int col, int itemIndex) override;
 
     TableData& Data() { return data_; }
-    GridModel& Model(size_t grid = 0) { return *models_.at(grid); }
-    GridView& View(size_t grid = 0) { return *views_.at(grid); }
-    size_t Active_Grid() const;
-    void Set_Active_Grid(size_t grid);
-    GridView& Active_View() { return View(Active_Grid()); }
+    GridModel& Model(size_t grid = 0) { return grids_->Model(grid); }
+    GridView& View(size_t grid = 0) { return grids_->View(grid); }
+    size_t Active_Grid() const { return grids_->Active(); }
+    void Set_Active_Grid(size_t grid) { grids_->Set_Active(grid); }
+    GridView& Active_View() { return grids_->Active_View(); }
     // The hint list of a grid: one text per column from 1, refilled by Set_Lang.
     const std::vector<std::string>& Hint_List(size_t grid = 0) const;
 
@@ -90,13 +89,13 @@ protected:
     virtual void Prepare_Show() {}
     // The table's validation: the first failure, or nothing when the table may be saved.
     virtual std::optional<Message> Check(const TableData&) const { return std::nullopt; }
+    bool Has_Unsaved_Edits() override;
 
     void resizeEvent(QResizeEvent* event) override;
 
     SharedState& state_;
 
 private:
-    void Create_Grids(int top, int height);
     void Create_Buttons(int top);
     void Create_Csv_Buttons();
     void Set_Csv_Lang();
@@ -104,9 +103,7 @@ private:
 
     TableWindowConfig config_;
     TableData data_;
-    std::vector<GridModel*> models_;  // each owned by its view
-    std::vector<GridView*> views_;
-    QTabWidget* pages_ = nullptr;
+    std::unique_ptr<GridPages> grids_;
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
     std::vector<QPushButton*> buttons_;

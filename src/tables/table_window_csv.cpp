@@ -8,14 +8,14 @@ namespace cs {
 
 void TableWindow::Create_Csv_Buttons() {
     QWidget* panel = findChild<QWidget*>(QStringLiteral("P_Title"));
-    const CsvButtons buttons = cs::Create_Csv_Buttons(panel, width() - 8, views_);
+    const CsvButtons buttons = cs::Create_Csv_Buttons(panel, width() - 8, grids_->Views());
     Btn_Export = buttons.exportButton;
     Btn_Import = buttons.importButton;
     connect(Btn_Export, &QPushButton::clicked, this, &TableWindow::Btn_ExportClick);
     connect(Btn_Import, &QPushButton::clicked, this, &TableWindow::Btn_ImportClick);
 }
 
-void TableWindow::Set_Csv_Lang() { Set_Csv_Texts(state_, CsvButtons{Btn_Export, Btn_Import}, views_); }
+void TableWindow::Set_Csv_Lang() { Set_Csv_Texts(state_, CsvButtons{Btn_Export, Btn_Import}, grids_->Views()); }
 
 std::filesystem::path TableWindow::Csv_Suggested_File() const {
     const std::string& section = data_.Grid(Active_Grid()).Schema().section;

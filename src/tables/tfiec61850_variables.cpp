@@ -11,6 +11,7 @@
 #include "tables/grid_model.h"
 #include "tables/iec61850_variables.h"
 #include "tables/table_file.h"
+#include "tables/table_texts.h"
 
 namespace cs {
 namespace {
@@ -137,13 +138,13 @@ void TFIEC61850_Variables::Next_Free_Position() {
     const int row = view.Current_Row();
     const GridData& grid = Data().Grid(0);
     if (!Trim(grid.Text(row, kIecPosition)).empty()) {
-        Dialogs::Show_Error(this, Text(state_, 981));
+        Dialogs::Show_Error(this, Text(state_, kTextRowHasPosition));
         return;
     }
     const QString type = Q(Trim(grid.Text(row, kIecType)));
     const int64_t length = Str_To_Int_Def(grid.Text(row, kIecLength), -1);
     if (type.isEmpty() || length < 1 || length > 4) {
-        Dialogs::Show_Error(this, Text(state_, 980));
+        Dialogs::Show_Error(this, Text(state_, kTextTypeAndLengthFirst));
         return;
     }
     const DataMap map = Data_Map();
@@ -156,7 +157,7 @@ void TFIEC61850_Variables::Next_Free_Position() {
         const std::optional<BitPlace> place =
             Next_Free_Bit(map, row, wanted >= 0 && wanted <= 7 ? std::optional<int>(static_cast<int>(wanted)) : std::nullopt);
         if (!place) {
-            Dialogs::Show_Error(this, Text(state_, 979));
+            Dialogs::Show_Error(this, Text(state_, kTextNoFreePlace));
             return;
         }
         set(kIecPosition, place->position);
@@ -166,7 +167,7 @@ void TFIEC61850_Variables::Next_Free_Position() {
     std::optional<int64_t> position = cs::Next_Free_Position(map, length, true, row);
     if (!position) position = cs::Next_Free_Position(map, length, false, row);
     if (!position) {
-        Dialogs::Show_Error(this, Text(state_, 979));
+        Dialogs::Show_Error(this, Text(state_, kTextNoFreePlace));
         return;
     }
     set(kIecPosition, *position);

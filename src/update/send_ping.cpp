@@ -24,22 +24,22 @@ PingOutcome Send_Ping(EchoFacility& echo, const std::string& host, PingClock& cl
             ++outcome.requests;
             if (const std::optional<EchoReport> report = echo.Ping(host)) outcome.PingReply(*report);
             // ping_res is never reset, so this waits only while no report has come at all.
-            while (outcome.ping_res == 0 && clock.Now_Ms() - t1 <= kPingRequestMs) clock.Pause_10_Ms();
-            if (outcome.ping_res == 1) ++outcome.answers;
+            while (outcome.ping_res == PingRes::NoReport && clock.Now_Ms() - t1 <= kPingRequestMs) clock.Pause_10_Ms();
+            if (outcome.ping_res == PingRes::Reply) ++outcome.answers;
             if (outcome.answers >= kPingAnswersWanted) break;
         } while (clock.Now_Ms() - t0 <= kPingTotalMs);
     } catch (const EchoError& error) {
         outcome.error = error.kind();
         outcome.errorText = error.what();
     }
-    outcome.answered = outcome.ping_res == 1 && !outcome.error;
+    outcome.answered = outcome.ping_res == PingRes::Reply && !outcome.error;
     return outcome;
 }
 
 std::optional<Message> Ping_Failure_Message(const PingOutcome& outcome) {
     if (outcome.answered) return std::nullopt;
     if (outcome.error == EchoErrorKind::NotPermitted) return Message{kTextEchoNotPermitted};
-    if (outcome.ping_res == 2) return Message{kTextDeviceNotFound};
+    if (outcome.ping_res == PingRes::NoData) return Message{kTextDeviceNotFound};
     return Message{kTextCheckIpAddress};
 }
 

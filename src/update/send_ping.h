@@ -23,17 +23,20 @@ public:
     void Pause_10_Ms() override;
 };
 
+// Outcome of the last echo reply report.
+enum class PingRes { NoReport = 0, Reply = 1, NoData = 2 };  // NoData: the request timed out
+
 // How the reachability test ended.
 struct PingOutcome {
-    bool answered = false;  // the device answered: ping_res is 1 at the end
-    int ping_res = 0;       // 0 no report yet, 1 a reply with data, 2 a report without data (time-out)
+    bool answered = false;  // the device answered: ping_res is Reply at the end
+    PingRes ping_res = PingRes::NoReport;
     std::optional<EchoErrorKind> error;  // the facility's error that ended the test
     std::string errorText;
     int requests = 0;
     int answers = 0;
 
-    // Each reply report, time-outs included: 1 when the reply carried data, otherwise 2.
-    void PingReply(const EchoReport& report) { ping_res = report.bytesReceived > 0 ? 1 : 2; }
+    // Each reply report, time-outs included: Reply when it carried data, otherwise NoData.
+    void PingReply(const EchoReport& report) { ping_res = report.bytesReceived > 0 ? PingRes::Reply : PingRes::NoData; }
 };
 
 inline constexpr int kPingRequestMs = 400;

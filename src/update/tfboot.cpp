@@ -13,6 +13,7 @@
 
 #include "foundation/helpers.h"
 #include "foundation/qt/dialogs.h"
+#include "foundation/qt/placed_control.h"
 #include "foundation/qt/qt_text.h"
 #include "foundation/qt/window_style.h"
 #include "update/busy_run.h"
@@ -33,18 +34,7 @@ constexpr int kOptionsHeight = 72;
 constexpr int kButtonHeight = 40;
 
 QWidget* Make_Panel(QWidget* parent, const char* name, int height) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(0, 0, kClientWidth, height);
-    return panel;
-}
-
-template <class Control>
-Control* Make(QWidget* panel, const char* name, int left, int top, int width, int height) {
-    auto* control = new Control(panel);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    return control;
+    return Place<QWidget>(parent, name, 0, 0, kClientWidth, height);
 }
 
 // Focus as the user gets it from the keyboard: the whole text selected, ready to be typed over.
@@ -76,25 +66,25 @@ TFBoot::~TFBoot() = default;
 
 void TFBoot::Create_IP_Panel() {
     P_IP_Address = Make_Panel(this, "P_IP_Address", kIpHeight);
-    L_IP_Address = Make<QLabel>(P_IP_Address, "L_IP_Address", 16, 4, 417, 16);
+    L_IP_Address = Place<QLabel>(P_IP_Address, "L_IP_Address", 16, 4, 417, 16);
     QLineEdit** fields[] = {&E_IP1, &E_IP2, &E_IP3, &E_IP4};
     const char* names[] = {"E_IP1", "E_IP2", "E_IP3", "E_IP4"};
     for (int i = 0; i < 4; ++i) {
-        QLineEdit* field = Make<QLineEdit>(P_IP_Address, names[i], 16 + i * 60, 22, 45, 21);
+        QLineEdit* field = Place<QLineEdit>(P_IP_Address, names[i], 16 + i * 60, 22, 45, 21);
         field->setText(QStringLiteral("0"));
         field->installEventFilter(this);
         *fields[i] = field;
-        if (i < 3) Make<QLabel>(P_IP_Address, "", 16 + i * 60 + 49, 22, 8, 21)->setText(QStringLiteral("."));
+        if (i < 3) Place<QLabel>(P_IP_Address, "", 16 + i * 60 + 49, 22, 8, 21)->setText(QStringLiteral("."));
     }
 }
 
 void TFBoot::Create_Serial_Panel() {
     P_Serial = Make_Panel(this, "P_Serial", kSerialHeight);
-    L_COM_Port = Make<QLabel>(P_Serial, "L_COM_Port", 16, 4, 417, 16);
+    L_COM_Port = Place<QLabel>(P_Serial, "L_COM_Port", 16, 4, 417, 16);
     L_COM_Port->setText(QStringLiteral("Select the COM port for the Update"));
-    CB_COM_Port = Make<QComboBox>(P_Serial, "CB_COM_Port", 16, 22, 145, 22);
+    CB_COM_Port = Place<QComboBox>(P_Serial, "CB_COM_Port", 16, 22, 145, 22);
     CB_COM_Port->addItem(QStringLiteral("COM1"));
-    Btn_COM_List = Make<QPushButton>(P_Serial, "Btn_COM_List", 168, 20, 26, 26);
+    Btn_COM_List = Place<QPushButton>(P_Serial, "Btn_COM_List", 168, 20, 26, 26);
     Btn_COM_List->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     Btn_COM_List->setToolTip(QStringLiteral("Update COM Ports List"));
     connect(Btn_COM_List, &QPushButton::clicked, this, &TFBoot::Btn_COM_ListClick);
@@ -103,29 +93,29 @@ void TFBoot::Create_Serial_Panel() {
 // Kept for the family's other models; this one never shows it.
 void TFBoot::Create_Search_Panel() {
     P_Eth_Search = Make_Panel(this, "P_Eth_Search", kSearchHeight);
-    L_Eth_Search = Make<QLabel>(P_Eth_Search, "L_Eth_Search", 16, 6, 300, 16);
-    Btn_Eth_Search = Make<QPushButton>(P_Eth_Search, "Btn_Eth_Search", 318, 2, 115, 25);
-    ASG_Eth_Search = Make<QTableWidget>(P_Eth_Search, "ASG_Eth_Search", 16, 30, 417, 126);
+    L_Eth_Search = Place<QLabel>(P_Eth_Search, "L_Eth_Search", 16, 6, 300, 16);
+    Btn_Eth_Search = Place<QPushButton>(P_Eth_Search, "Btn_Eth_Search", 318, 2, 115, 25);
+    ASG_Eth_Search = Place<QTableWidget>(P_Eth_Search, "ASG_Eth_Search", 16, 30, 417, 126);
     ASG_Eth_Search->setColumnCount(2);
     ASG_Eth_Search->verticalHeader()->hide();
     ASG_Eth_Search->horizontalHeader()->setStretchLastSection(true);
     ASG_Eth_Search->setColumnWidth(0, 200);
-    CB_Eth_Search = Make<QCheckBox>(P_Eth_Search, "CB_Eth_Search", 16, 160, 417, 20);
+    CB_Eth_Search = Place<QCheckBox>(P_Eth_Search, "CB_Eth_Search", 16, 160, 417, 20);
     P_Eth_Search->hide();
 }
 
 void TFBoot::Create_Options_Panel() {
     P_Options = Make_Panel(this, "P_Options", kOptionsHeight);
-    L_Update_Option = Make<QLabel>(P_Options, "L_Update_Option", 16, 4, 417, 16);
-    CB_Update_Options = Make<QComboBox>(P_Options, "CB_Update_Options", 16, 22, 250, 22);
-    CB_Update_Option_Read_Back = Make<QCheckBox>(P_Options, "CB_Update_Option_Read_Back", 16, 48, 417, 20);
+    L_Update_Option = Place<QLabel>(P_Options, "L_Update_Option", 16, 4, 417, 16);
+    CB_Update_Options = Place<QComboBox>(P_Options, "CB_Update_Options", 16, 22, 250, 22);
+    CB_Update_Option_Read_Back = Place<QCheckBox>(P_Options, "CB_Update_Option_Read_Back", 16, 48, 417, 20);
     CB_Update_Option_Read_Back->setChecked(true);
 }
 
 void TFBoot::Create_Button_Panel() {
     P_Button = Make_Panel(this, "P_Button", kButtonHeight);
-    Btn_Cancel = Make<QPushButton>(P_Button, "Btn_Cancel", 148, 8, 90, 25);
-    Btn_Update = Make<QPushButton>(P_Button, "Btn_Update", 246, 8, 187, 25);
+    Btn_Cancel = Place<QPushButton>(P_Button, "Btn_Cancel", 148, 8, 90, 25);
+    Btn_Update = Place<QPushButton>(P_Button, "Btn_Update", 246, 8, 187, 25);
     Btn_Cancel->setAutoDefault(false);
     Btn_Update->setAutoDefault(false);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -139,10 +129,10 @@ void TFBoot::showEvent(QShowEvent* event) {
 }
 
 void TFBoot::Set_Lang() {
-    if (Form_Type == 0) {
+    if (Form_Type == FormType::Serial) {
         setWindowTitle(Text(state_, 1000));
         L_SW_Desc->setText(Text(state_, 1001));
-    } else if (Form_Type == 1) {
+    } else if (Form_Type == FormType::Ethernet) {
         setWindowTitle(Text(state_, 1002));
         L_SW_Desc->setText(Text(state_, 1003));
     }
@@ -178,7 +168,7 @@ void TFBoot::FormShow() {
     L_SW_Code->setText(Q(std::string(SW_Code)));
     for (QWidget* panel : {P_IP_Address, P_Eth_Search, P_Options, P_Serial}) panel->hide();
 
-    if (Form_Type == 0) {
+    if (Form_Type == FormType::Serial) {
         P_Serial->show();
         P_Options->show();
         Stack_Panels({P_Serial, P_Options});
@@ -186,7 +176,7 @@ void TFBoot::FormShow() {
         Show_Stored_Options();
         update_ComPort();
         if (CB_COM_Port->isVisibleTo(this) && CB_COM_Port->isEnabled()) Focus_Field(CB_COM_Port);
-    } else if (Form_Type == 1) {
+    } else if (Form_Type == FormType::Ethernet) {
         P_IP_Address->show();
         P_Options->show();
         Stack_Panels({P_IP_Address, P_Eth_Search, P_Options});
@@ -286,11 +276,11 @@ bool TFBoot::Send_Ping() {
 
 void TFBoot::Btn_UpdateClick() {
     if (busy_) return;  // a click queued while a test or the updater still runs is dropped
-    if (Form_Type == 0) {
+    if (Form_Type == FormType::Serial) {
         Store_Options();
         return;
     }
-    if (Form_Type != 1) return;
+    if (Form_Type != FormType::Ethernet) return;
     busy_ = true;
     struct Release {
         bool& flag;

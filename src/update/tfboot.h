@@ -30,10 +30,11 @@ public:
     explicit TFBoot(SharedState& state, QWidget* parent = nullptr);
     ~TFBoot() override;
 
-    // 0: update over a serial port (never shown by this model); 1: over Ethernet. Set before each showing.
-    int Form_Type = 1;
-    // Outcome of the last echo reply report: 0 none yet, 1 a reply with data, 2 a time-out.
-    int ping_res = 0;
+    // The layout, set before each showing; any other value shows neither.
+    enum class FormType { Serial = 0, Ethernet = 1 };  // Serial: never shown by this model
+    FormType Form_Type = FormType::Ethernet;
+    // Outcome of the last echo reply report.
+    PingRes ping_res = PingRes::NoReport;
 
     void FormShow();
     void Set_Lang() override;

@@ -70,16 +70,6 @@ TEST(VendorLinks, OpenTheMakersPagesWithTheDesktopHandler) {
     EXPECT_EQ(browser.opened, (QStringList{home, home, download, download}));
 }
 
-TEST(AboutWindow, TFAboutScreenshot) {
-    const QString folder = QString::fromLocal8Bit(qgetenv("CS_SCREENSHOT_DIR"));
-    if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
-    SharedState state;
-    TFAbout about(state);
-    about.show();
-    QApplication::processEvents();
-    ASSERT_TRUE(about.grab().save(folder + "/tfabout.png"));
-}
-
 }  // namespace
 }  // namespace cs
 

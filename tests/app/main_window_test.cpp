@@ -349,18 +349,5 @@ TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindows) {
 }
 
 
-TEST_F(MainWindow, Screenshot) {
-    const QByteArray folder = qgetenv("CS_SCREENSHOT_DIR");
-    if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
-    std::filesystem::create_directories(dir / "PROJECTS" / "Substation North");
-    state.Set_Program_Folder(dir.path());
-    state.Project_Name = "Substation North";
-    Save_Settings(state);
-    auto window = Start();
-    window->show();
-    QApplication::processEvents();
-    ASSERT_TRUE(window->grab().save(QString::fromUtf8(folder) + "/main_window.png"));
-}
-
 }  // namespace
 }  // namespace cs

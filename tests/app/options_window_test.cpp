@@ -16,6 +16,7 @@
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/window_style.h"
 #include "options_test_support.h"
+#include "support/window_test.h"
 
 namespace cs {
 namespace {
@@ -23,14 +24,9 @@ namespace {
 using test::Read_File;
 using test::Write_File;
 
-class OptionsWindow : public ::testing::Test {
+class OptionsWindow : public test::WindowTest {
 protected:
-    void SetUp() override {
-        Dialogs::clear();
-        state.Set_Program_Folder(dir.path());
-        std::filesystem::create_directory(state.Language_Path);
-        state.Text_Table.Load_Default_Texts();
-    }
+    OptionsWindow() : WindowTest(test::TestFolder::Program) { std::filesystem::create_directory(state.Language_Path); }
     void Add_Language(const std::string& name, const std::string& content = "STR 0 = x\r\n") {
         Write_File(state.Language_Path / (name + ".lng"), content);
     }
@@ -46,9 +42,6 @@ protected:
             if (!options.L_L[k]->isHidden() && options.L_L[k]->text() == name) return k + 1;
         return 0;
     }
-
-    test::TempDir dir;
-    SharedState state;
 };
 
 TEST_F(OptionsWindow, ButtonsAndCheckBoxesShowTheirWholeTextInItalian) {
@@ -334,43 +327,6 @@ TEST_F(OptionsFromMainWindow, BothInternetOptionsStartTheTimerAndCancelChangesNo
     });
     EXPECT_FALSE(window->Timer_Update->isActive());
     EXPECT_NE(Read_File(Settings()).find("<enable_update>0</enable_update>"), std::string::npos);
-}
-
-// --- Pictures for the gallery ------------------------------------------------------------------------
-
-QString Screenshot_Folder() { return QString::fromLocal8Bit(qgetenv("CS_SCREENSHOT_DIR")); }
-
-TEST_F(OptionsWindow, TFSoftOptionsScreenshot) {
-    if (Screenshot_Folder().isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
-    for (const char* file : {"English.lng", "English.bmp", "Italiano.lng", "Italiano.bmp", "DefaultFlag.bmp"})
-        std::filesystem::copy_file(test::kShippedLanguages / file, state.Language_Path / file);
-    Add_Language("Deutsch");
-    test::Write_Flag(state.Language_Path / "Deutsch.bmp", {Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)}, false);
-    Add_Language("Espa\xC3\xB1ol");
-    test::Write_Flag(state.Language_Path / "Espa\xC3\xB1ol.bmp", {QColor(170, 21, 27), QColor(241, 191, 0),
-                                                                  QColor(241, 191, 0), QColor(170, 21, 27)}, false);
-    Add_Language("Fran\xC3\xA7" "ais");
-    test::Write_Flag(state.Language_Path / "Fran\xC3\xA7" "ais.bmp", {QColor(0, 38, 84), Qt::white, QColor(237, 41, 57)});
-    Add_Language("Nederlands");
-    Add_Language("Svenska");
-    TFSoftOptions options(state);
-    options.show();
-    QApplication::processEvents();
-    ASSERT_TRUE(options.grab().save(Screenshot_Folder() + "/tfsoftoptions.png"));
-}
-
-TEST_F(OptionsFromMainWindow, MainWindowItalianScreenshot) {
-    if (Screenshot_Folder().isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
-    std::filesystem::create_directories(dir / "PROJECTS" / "Sottostazione Nord");
-    state.Project_Name = "Sottostazione Nord";
-    Save_Settings(state);
-    window = std::make_unique<TFMontavoreFirmWare>(state, dir.path());
-    TFSoftOptions& options = window->Windows().Soft_Options();
-    options.FormShow();
-    Choose_Italian(options);
-    window->show();
-    QApplication::processEvents();
-    ASSERT_TRUE(window->grab().save(Screenshot_Folder() + "/main_window_italian.png"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "foundation/qt/window_style.h"
 #include "foundation/user_error.h"
 #include "support/temp_dir.h"
+#include "support/window_test.h"
 #include "support/unopened_window.h"
 #include "tfpargen_reach.h"
 
@@ -36,19 +37,13 @@ namespace {
 
 using namespace test;
 
-class TFParGenWindow : public ::testing::Test {
+class TFParGenWindow : public test::WindowTest {
 protected:
     TFParGenWindow() {
-        state.Text_Table.Load_Default_Texts();
-        state.Project_Path = dir.path();
-        state.Set_Files();
-        Dialogs::clear();
         window = std::make_unique<TFParGen>(state);
         QObject::connect(window.get(), &QDialog::accepted, [this] { ++accepted; });
         QObject::connect(window.get(), &QDialog::rejected, [this] { ++rejected; });
     }
-    ~TFParGenWindow() override { Dialogs::clear(); }
-
     // Shows the window (which loads the file) so that focus and visibility work as for the user.
     void Show() {
         window->show();
@@ -78,8 +73,6 @@ protected:
         return parts.join(QLatin1Char('.'));
     }
 
-    test::TempDir dir;
-    SharedState state;
     std::unique_ptr<TFParGen> window;
     int accepted = 0;
     int rejected = 0;
@@ -732,19 +725,6 @@ TEST_F(TFParGenWindow, LanguageChangeKeepsThePanelCaptions) {
     EXPECT_EQ(Button_Of(*window, "Btn_OK")->text(), "Valider");
     EXPECT_EQ(Panel_Of(*window, "CP_Ethernet_Connection")->caption(), "1. Ethernet Connection");
     EXPECT_EQ(Edit_Of(*window, "E_NTP_Server_URL")->text(), "kept");
-}
-
-TEST_F(TFParGenWindow, Screenshot) {
-    const QByteArray folder = qgetenv("CS_SCREENSHOT_DIR");
-    if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
-    ParGen shown = New_ParGen();
-    shown.Eth_Conn_Device_Name = "gw40518-north";
-    shown.TLS_Server_Enable = true;
-    shown.NTP_Server_URL = "pool.ntp.org";
-    shown.NTP_Poll_Time = "3600";
-    Save_File(shown);
-    Show();
-    ASSERT_TRUE(window->grab().save(QString::fromUtf8(folder) + "/tfpargen.png"));
 }
 
 }  // namespace

@@ -21,8 +21,8 @@
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/qt_text.h"
 #include "comm/category_panel.h"
-#include "support/framed_shot.h"
 #include "support/temp_dir.h"
+#include "support/window_test.h"
 #include "support/tls_material.h"
 #include "tfpargen_reach.h"
 
@@ -31,22 +31,15 @@ namespace {
 
 using namespace test;
 
-class TlsPanel : public ::testing::Test {
+class TlsPanel : public WindowTest {
 protected:
     TlsPanel() {
-        state.Text_Table.Load_Default_Texts();
-        state.Project_Path = dir.path();
-        state.Set_Files();
-        Dialogs::clear();
         window = std::make_unique<TFParGen>(state);
         window->show();
         Box_Of(*window, "CB_TLS_Server_Enable")->setChecked(true);
         rows = window->findChild<TlsServerRows*>();
     }
-    ~TlsPanel() override {
-        Dialogs::clear();
-        TlsPrompts::Reset();
-    }
+    ~TlsPanel() override { TlsPrompts::Reset(); }
 
     // Pastes the text into the field as the user would: replaced through the editor.
     static void Paste(LongTextEdit* field, const std::string& text) { field->setPlainText(Q(text)); }
@@ -62,8 +55,6 @@ protected:
     static std::string Full(const QLabel* label) { return U(label->property("fullText").toString()); }
     static std::string Severity_Of(const QLabel* label) { return U(label->property("severity").toString()); }
 
-    TempDir dir;
-    SharedState state;
     std::unique_ptr<TFParGen> window;
     TlsServerRows* rows = nullptr;
 };
@@ -272,52 +263,6 @@ TEST_F(TlsPanel, TheNewKeyDialogGivesTypeAndSubject) {
 
     QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
     EXPECT_FALSE(TlsPrompts::Current().newKey(window.get(), state));
-}
-
-// The TLS panel with a key, a certificate that expires soon and its root; on a real X server the key
-// password is typed through the X server itself.
-TEST_F(TlsPanel, Screenshot) {
-    const QByteArray folder = qgetenv("CS_SCREENSHOT_DIR");
-    if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
-    const Material& m = Shared_Material();
-    const X509Ptr soon = Make_Certificate({.subject = "O=Plant North,CN=gw40518-north", .key = m.serverKey.get(),
-                                           .signer = m.rootKey.get(), .issuer = m.root.get(), .validFromDays = -345,
-                                           .validToDays = 20, .serial = 40});
-    const std::string password = "Nord-2026!";
-    window.reset();
-    ParGen shown = New_ParGen();
-    shown.Eth_Conn_Device_Name = "gw40518-north";
-    shown.TLS_Server_Enable = true;
-    shown.TLS_Server_Enable_Known_Cert = true;
-    shown.TLS_Server_Key = Key_Pem(m.serverKey.get(), password);
-    shown.TLS_Server_Server_Certificate = Pem(soon.get());
-    shown.TLS_Server_Root_Certificate = Pem(m.root.get());
-    shown.NTP_Server_URL = "pool.ntp.org";
-    shown.NTP_Poll_Time = "3600";
-    Save_ParGen(shown, state.Files.ParGen);
-    window = std::make_unique<TFParGen>(state);
-    rows = window->findChild<TlsServerRows*>();
-    window->show();
-    Panel_Of(*window, "CP_Ethernet_Connection")->setCollapsed(true);
-    Panel_Of(*window, "CP_IEC61850_Server")->setCollapsed(true);
-    Settle(200);
-    EXPECT_EQ(Severity_Of(rows->L_Key_Info), "error");  // no password yet
-
-    Edit_Of(*window, "E_TLS_Server_Key_Pass")->setFocus();
-    if (On_Real_Display() && std::system("command -v xdotool >/dev/null") == 0) {
-        Settle(300);
-        const std::string id = std::to_string(window->winId());
-        ASSERT_EQ(std::system(("xdotool windowactivate --sync " + id + " && xdotool type --delay 40 '" + password + "'").c_str()), 0);
-        for (int i = 0; i < 50 && Edit_Of(*window, "E_TLS_Server_Key_Pass")->text() != Q(password); ++i) Settle(100);
-    } else {
-        Type(Edit_Of(*window, "E_TLS_Server_Key_Pass"), Q(password));
-    }
-    EXPECT_EQ(U(Edit_Of(*window, "E_TLS_Server_Key_Pass")->text()), password);
-    EXPECT_EQ(Full(rows->L_Key_Info), "RSA 2048 · encrypted · the key password opens it");
-    EXPECT_EQ(Severity_Of(rows->L_Server_Cert_Info), "warning");
-    EXPECT_EQ(Severity_Of(rows->L_Root_Cert_Info), "");
-    Edit_Of(*window, "E_TLS_Server_Key_Pass")->clearFocus();
-    ASSERT_TRUE(Save_Framed_Shot(window.get(), QString::fromUtf8(folder) + "/tfpargen_tls.png"));
 }
 
 }  // namespace

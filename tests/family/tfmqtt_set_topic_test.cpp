@@ -33,7 +33,12 @@ protected:
             edit->insert(typed);
             auto* keywords = dialog.findChild<QListWidget*>("LB_Keywords");
             dialog.LB_KeywordsDblClick(keywords->item(0));
-            ok ? dialog.Btn_OKClick() : dialog.reject();
+            if (ok) return dialog.Btn_OKClick();
+            dialog.reject();  // the typed text is lost only after the discard question: No keeps the dialog
+            EXPECT_EQ(Dialogs::lastText(), "Do you want to exit without saving changes?");
+            ASSERT_TRUE(dialog.isVisible());
+            Dialogs::setNextAnswer(Dialogs::Answer::Yes);
+            dialog.reject();
         });
     }
 };

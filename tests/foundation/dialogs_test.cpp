@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "foundation/lang_file.h"
 #include "foundation/qt/qt_language.h"
@@ -76,6 +77,28 @@ TEST_F(LanguageState, ARealQuestionAnsweredWithEnterTakesItsDefault) {
     Dialogs::setScripted(true);
     EXPECT_TRUE(sawBox);
     EXPECT_FALSE(yes);
+}
+
+TEST_F(LanguageState, TheDiscardQuestionIsAskedInTheLoadedLanguageWithNoAsDefault) {
+    Dialogs::clear();
+    Switch_To("Italiano");
+    EXPECT_FALSE(Dialogs::Ask_Discard_Changes(nullptr));
+    Switch_To("English");
+    EXPECT_FALSE(Dialogs::Ask_Discard_Changes(nullptr));
+    EXPECT_EQ(Dialogs::shownTexts(),
+              (QStringList{QString::fromUtf8("Uscire senza salvare le modifiche?"),
+                           "Do you want to exit without saving changes?"}));
+    EXPECT_EQ(Dialogs::lastKind(), Dialogs::Kind::Question);
+    EXPECT_EQ(Dialogs::lastDefault(), Dialogs::Answer::No);
+    Dialogs::clear();
+}
+
+TEST(ErrorBox, ACaughtErrorShowsItsOwnTextReadAsUtf8) {
+    Dialogs::clear();
+    Dialogs::Show_Error(nullptr, std::runtime_error("Datei gr\xC3\xB6\xC3\x9F" "er als erlaubt"));
+    EXPECT_EQ(Dialogs::shownTexts(), QStringList{QString::fromUtf8("Datei gr\xC3\xB6\xC3\x9F" "er als erlaubt")});
+    EXPECT_EQ(Dialogs::lastKind(), Dialogs::Kind::Error);
+    Dialogs::clear();
 }
 
 TEST(QtLocale, LanguageFilesMapToQtLocalesByTheirOwnOrEnglishName) {

@@ -8,7 +8,6 @@
 #include "comm/tls_inspect.h"
 #include "comm/tls_material_ui.h"
 #include "foundation/qt/qt_text.h"
-#include "support/framed_shot.h"
 #include "support/tls_material.h"
 #include "tables/grid_view.h"
 #include "tables/table_file.h"
@@ -112,35 +111,6 @@ TEST_F(KnownCertInspection, AFileDroppedOnARowFillsThatRow) {
     QApplication::sendEvent(window.View().viewport(), &drop);
     EXPECT_EQ(U(Cell(window, 2, kCertCertificate)), Pem(m.ecServer.get())) << U(Dialogs::lastText());
     EXPECT_TRUE(Cell(window, 1, kCertCertificate).isEmpty());
-    window.reject();
-}
-
-TEST_F(KnownCertInspection, Screenshot) {
-    const QByteArray folder = qgetenv("CS_SCREENSHOT_DIR");
-    if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
-    const Material& m = Shared_Material();
-    const X509Ptr laptop = Make_Certificate({.subject = "O=Plant,CN=eng-laptop-07", .key = m.foreignKey.get(),
-                                             .signer = m.rootKey.get(), .issuer = m.root.get(), .validFromDays = -400,
-                                             .validToDays = -12, .serial = 50});
-    const X509Ptr scada = Make_Certificate({.subject = "O=Plant,CN=scada-gw-2", .key = m.serverKey.get(),
-                                            .signer = m.rootKey.get(), .issuer = m.root.get(), .validFromDays = -340,
-                                            .validToDays = 25, .serial = 51});
-    TableData table(TLS_Known_Cert_Schema());
-    const std::pair<std::string, std::string> rows[] = {{Pem(m.ecServer.get()), "Substation HMI"},
-                                                        {Pem(laptop.get()), "Engineering laptop"},
-                                                        {Pem(scada.get()), "SCADA gateway"},
-                                                        {Pem(m.ecServer.get()), "HMI, second entry"}};
-    for (int i = 0; i < 4; ++i) {
-        table.Grid(0).Set_Text(i + 1, kCertCertificate, rows[i].first);
-        table.Grid(0).Set_Text(i + 1, kCertMnemonic, rows[i].second);
-    }
-    Write_Table(table, state.Files.TLS_Known_Cert);
-    TFTLS_Server_Known_Cert window(state);
-    window.show();
-    window.View().Set_Current_Cell(2, kCertMnemonic);
-    EXPECT_EQ(window.Cell_Lines(2).value(1).left(11), "Expired on ");
-    EXPECT_EQ(window.Cell_Lines(3).value(1).left(19), "Expires within 30 d");
-    ASSERT_TRUE(Save_Framed_Shot(&window, QString::fromUtf8(folder) + "/tftls_server_known_cert_details.png"));
     window.reject();
 }
 

@@ -59,7 +59,7 @@ TEST_F(CliUpdate, DryRunWritesTheScriptTheWindowWritesAndStartsNothing) {
         SCOPED_TRACE(c.optionIndex);
         state.Device_IP = "127.0.0.1";
         TFBoot boot(state);
-        boot.Form_Type = 1;
+        boot.Form_Type = TFBoot::FormType::Ethernet;
         boot.FormShow();
         boot.CB_Update_Options->setCurrentIndex(c.optionIndex);
         boot.CB_Update_Option_Read_Back->setChecked(c.readBack);

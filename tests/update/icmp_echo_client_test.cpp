@@ -56,7 +56,7 @@ TEST(IcmpEchoClient, ReachabilityTestOfLoopbackSucceeds) {
     const PingOutcome outcome = Send_Ping(client, kLoopback, clock);
     if (outcome.error == EchoErrorKind::NotPermitted) GTEST_SKIP() << "ICMP not permitted here";
     EXPECT_TRUE(outcome.answered) << outcome.errorText;
-    EXPECT_EQ(outcome.ping_res, 1);
+    EXPECT_EQ(outcome.ping_res, PingRes::Reply);
     EXPECT_EQ(outcome.answers, 2);
     EXPECT_FALSE(Ping_Failure_Message(outcome));
 }

@@ -19,7 +19,7 @@ struct PingCase {
     const char* name;
     std::vector<test::EchoStep> steps;
     bool answered;
-    int pingRes;
+    PingRes pingRes;
     int requests;
     std::optional<Message> message;
 };
@@ -27,22 +27,22 @@ struct PingCase {
 // Requests that time out take 400 ms each; the test goes on while no more than 5000 ms have passed, so
 // a silent device gets 13 requests (the 13th starts at 4800 ms).
 const PingCase kPingCases[] = {
-    {"answers_at_once", {Reply()}, true, 1, 2, std::nullopt},
-    {"never_answers", {Timeout()}, false, 2, 13, Message{kTextDeviceNotFound}},
-    {"answers_late", {Timeout(), Timeout(), Timeout(), Reply()}, true, 1, 5, std::nullopt},
-    {"answers_between_time_outs", {Reply(), Timeout(), Reply()}, true, 1, 3, std::nullopt},
-    {"answers_once_then_stops", {Reply(), Timeout()}, false, 2, 14, Message{kTextDeviceNotFound}},
+    {"answers_at_once", {Reply()}, true, PingRes::Reply, 2, std::nullopt},
+    {"never_answers", {Timeout()}, false, PingRes::NoData, 13, Message{kTextDeviceNotFound}},
+    {"answers_late", {Timeout(), Timeout(), Timeout(), Reply()}, true, PingRes::Reply, 5, std::nullopt},
+    {"answers_between_time_outs", {Reply(), Timeout(), Reply()}, true, PingRes::Reply, 3, std::nullopt},
+    {"answers_once_then_stops", {Reply(), Timeout()}, false, PingRes::NoData, 14, Message{kTextDeviceNotFound}},
     {"answers_only_near_the_end", {Timeout(), Timeout(), Timeout(), Timeout(), Timeout(), Timeout(), Timeout(),
                                    Timeout(), Timeout(), Timeout(), Timeout(), Timeout(), Reply()},
-     true, 1, 14, std::nullopt},
-    // No report at all: each request waits 400 ms in 10 ms steps; ping_res stays 0.
-    {"never_reports", {No_Report()}, false, 0, 13, Message{kTextCheckIpAddress}},
-    {"error_at_once", {Error(EchoErrorKind::Failed)}, false, 0, 1, Message{kTextCheckIpAddress}},
-    {"error_after_a_time_out", {Timeout(), Error(EchoErrorKind::Failed)}, false, 2, 2,
+     true, PingRes::Reply, 14, std::nullopt},
+    // No report at all: each request waits 400 ms in 10 ms steps; ping_res stays NoReport.
+    {"never_reports", {No_Report()}, false, PingRes::NoReport, 13, Message{kTextCheckIpAddress}},
+    {"error_at_once", {Error(EchoErrorKind::Failed)}, false, PingRes::NoReport, 1, Message{kTextCheckIpAddress}},
+    {"error_after_a_time_out", {Timeout(), Error(EchoErrorKind::Failed)}, false, PingRes::NoData, 2,
      Message{kTextDeviceNotFound}},
-    {"error_after_an_answer", {Reply(), Error(EchoErrorKind::Failed)}, false, 1, 2, Message{kTextCheckIpAddress}},
-    {"name_does_not_resolve", {Error(EchoErrorKind::Unresolved)}, false, 0, 1, Message{kTextCheckIpAddress}},
-    {"not_permitted", {Error(EchoErrorKind::NotPermitted)}, false, 0, 1, Message{kTextEchoNotPermitted}},
+    {"error_after_an_answer", {Reply(), Error(EchoErrorKind::Failed)}, false, PingRes::Reply, 2, Message{kTextCheckIpAddress}},
+    {"name_does_not_resolve", {Error(EchoErrorKind::Unresolved)}, false, PingRes::NoReport, 1, Message{kTextCheckIpAddress}},
+    {"not_permitted", {Error(EchoErrorKind::NotPermitted)}, false, PingRes::NoReport, 1, Message{kTextEchoNotPermitted}},
 };
 
 void PrintTo(const PingCase& c, std::ostream* out) { *out << c.name; }

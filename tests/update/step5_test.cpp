@@ -54,7 +54,7 @@ TEST(Step5, UpdateDeviceFromTheMainWindow) {
 
     EXPECT_EQ(shownFields, (QStringList{"192", "168", "2", "205"}));
     EXPECT_EQ(shownOption, 2);
-    EXPECT_EQ(boot.Form_Type, 1);
+    EXPECT_EQ(boot.Form_Type, TFBoot::FormType::Ethernet);
     EXPECT_TRUE(std::filesystem::exists(Bank1_File(state.Project_Path)));
     EXPECT_TRUE(std::filesystem::exists(Bank2_File(state.Project_Path)));
     const QString question = Text(state, 1060);

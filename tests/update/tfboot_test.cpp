@@ -16,6 +16,7 @@
 #include "foundation/qt/qt_text.h"
 #include "foundation/xml_file.h"
 #include "stand_in_updater.h"
+#include "support/window_test.h"
 #include "update/icmp_echo_client.h"
 #include "update/tfboot.h"
 #include "update/update_texts.h"
@@ -28,18 +29,14 @@ using test::FakeEcho;
 using test::Read_File;
 using test::TempDir;
 
-class TFBootTest : public ::testing::Test {
+class TFBootTest : public test::WindowTest {
 protected:
-    void SetUp() override {
-        Dialogs::clear();
-        state.Text_Table.Load_Default_Texts();
-        state.Set_Program_Folder(prog.path());
+    TFBootTest() : WindowTest(test::TestFolder::Program) {
         state.Project_Name = "Plant";
         state.Project_Path = state.Projects_Path / "Plant";
         boot = std::make_unique<TFBoot>(state);
         boot->List_Ports = [this] { return ports; };
     }
-    void TearDown() override { Dialogs::clear(); }
 
     // Shows the Ethernet layout with the loopback address in the fields and a scripted echo facility.
     FakeEcho& Show_For_Update(std::vector<test::EchoStep> steps) {
@@ -48,7 +45,7 @@ protected:
         FakeEcho& fake = *echo;
         boot->Set_Echo_Facility(std::move(echo));
         boot->Set_Ping_Clock(std::make_unique<test::ClockRef>(clock));
-        boot->Form_Type = 1;
+        boot->Form_Type = TFBoot::FormType::Ethernet;
         boot->show();
         return fake;
     }
@@ -68,8 +65,7 @@ protected:
         return {boot->E_IP1->text(), boot->E_IP2->text(), boot->E_IP3->text(), boot->E_IP4->text()};
     }
 
-    TempDir prog;
-    SharedState state;
+    TempDir& prog = dir;  // the program folder
     FakeClock clock;
     std::vector<std::string> ports{"1", "3"};
     std::unique_ptr<TFBoot> boot;
@@ -89,7 +85,7 @@ std::vector<QWidget*> Tab_Chain(QWidget* first, bool visibleOnly, QWidget* windo
 }
 
 TEST_F(TFBootTest, EthernetLayout) {
-    boot->Form_Type = 1;
+    boot->Form_Type = TFBoot::FormType::Ethernet;
     boot->show();
     EXPECT_EQ(boot->size(), QSize(449, 230));
     EXPECT_EQ(boot->windowTitle(), "Update Device by Ethernet (UDP)");
@@ -113,7 +109,7 @@ TEST_F(TFBootTest, EthernetLayout) {
 }
 
 TEST_F(TFBootTest, SerialLayout) {
-    boot->Form_Type = 0;
+    boot->Form_Type = TFBoot::FormType::Serial;
     boot->show();
     EXPECT_EQ(boot->size(), QSize(449, 232));
     EXPECT_EQ(boot->windowTitle(), "Update Device by Serial");
@@ -141,7 +137,7 @@ TEST_F(TFBootTest, SerialLayout) {
 }
 
 TEST_F(TFBootTest, OtherFormTypeShowsNeitherLayout) {
-    boot->Form_Type = 2;
+    boot->Form_Type = static_cast<TFBoot::FormType>(2);
     boot->show();
     for (QWidget* panel : {boot->P_IP_Address, boot->P_Serial, boot->P_Eth_Search, boot->P_Options})
         EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
@@ -241,7 +237,7 @@ TEST_F(TFBootTest, SuccessfulUpdateStoresTheChoicesWritesTheScriptAndRunsTheUpda
     boot->Btn_UpdateClick();
 
     EXPECT_EQ(echo.hosts, (std::vector<std::string>{"127.0.0.1", "127.0.0.1"}));
-    EXPECT_EQ(boot->ping_res, 1);
+    EXPECT_EQ(boot->ping_res, PingRes::Reply);
     EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The update program has ended"});
     EXPECT_TRUE(boot->isVisible());
     EXPECT_EQ(boot->Btn_Cancel->text(), "Close");
@@ -325,7 +321,7 @@ TEST_F(TFBootTest, UpdaterEndingWithAnErrorIsToldWithItsExitCode) {
 struct FailureCase {
     const char* name;
     std::vector<test::EchoStep> steps;
-    int pingRes;
+    PingRes pingRes;
     int text;
     Dialogs::Kind kind;
 };
@@ -353,9 +349,9 @@ TEST_P(TFBootFailure, ShowsItsMessageAndStoresNothing) {
 }
 
 const FailureCase kFailures[] = {
-    {"device_not_found", {test::Timeout()}, 2, kTextDeviceNotFound, Dialogs::Kind::Warning},
-    {"host_does_not_resolve", {test::Error(EchoErrorKind::Unresolved)}, 0, kTextCheckIpAddress, Dialogs::Kind::Error},
-    {"echo_not_permitted", {test::Error(EchoErrorKind::NotPermitted)}, 0, kTextEchoNotPermitted,
+    {"device_not_found", {test::Timeout()}, PingRes::NoData, kTextDeviceNotFound, Dialogs::Kind::Warning},
+    {"host_does_not_resolve", {test::Error(EchoErrorKind::Unresolved)}, PingRes::NoReport, kTextCheckIpAddress, Dialogs::Kind::Error},
+    {"echo_not_permitted", {test::Error(EchoErrorKind::NotPermitted)}, PingRes::NoReport, kTextEchoNotPermitted,
      Dialogs::Kind::Error},
 };
 INSTANTIATE_TEST_SUITE_P(Update, TFBootFailure, ::testing::ValuesIn(kFailures),
@@ -394,7 +390,7 @@ TEST_F(TFBootTest, SerialLayoutStoresTheOptionsAndStartsNothing) {
     auto echo = std::make_unique<FakeEcho>(clock, std::vector<test::EchoStep>{test::Reply()});
     FakeEcho& fake = *echo;
     boot->Set_Echo_Facility(std::move(echo));
-    boot->Form_Type = 0;
+    boot->Form_Type = TFBoot::FormType::Serial;
     boot->show();
     boot->CB_Update_Options->setCurrentIndex(1);
     boot->CB_Update_Option_Read_Back->setChecked(false);
@@ -411,23 +407,15 @@ TEST_F(TFBootTest, UpdateOfLoopbackWithTheRealEchoFacility) {
     test::Install_Recording_Updater(prog.path());
     state.Device_IP = "127.0.0.1";
     boot->Set_Echo_Facility(std::make_unique<IcmpEchoClient>(Literal_Resolver()));
-    boot->Form_Type = 1;
+    boot->Form_Type = TFBoot::FormType::Ethernet;
     boot->show();
     ASSERT_EQ(Fields(), (QStringList{"127", "0", "0", "1"}));
     boot->Btn_UpdateClick();
     if (Dialogs::shownTexts() == QStringList{Text(state, kTextEchoNotPermitted)})
         GTEST_SKIP() << "ICMP not permitted here";
     EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The update program has ended"});
-    EXPECT_EQ(boot->ping_res, 1);
+    EXPECT_EQ(boot->ping_res, PingRes::Reply);
     EXPECT_EQ(Read_File(prog / "script_found.xml"), Read_File(prog / "Ethernet_Update.xml"));
-}
-
-TEST_F(TFBootTest, TFBootScreenshot) {
-    const QByteArray folder = qgetenv("CS_SCREENSHOT_DIR");
-    if (folder.isEmpty()) return;
-    boot->Form_Type = 1;
-    boot->show();
-    boot->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/tfboot.png"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 
+#include "foundation/english_texts.h"
 #include "foundation/text_table.h"
 
 namespace cs::Dialogs {
@@ -16,8 +17,8 @@ struct Script {
     bool active = false;
     std::deque<Answer> answers;
     QStringList shown;
-    Kind lastKind = Kind::Error;
-    Answer lastDefault = Answer::Yes;
+    Kind shownKind = Kind::Error;
+    Answer shownDefault = Answer::Yes;
     int unanswered = 0;
 };
 
@@ -29,6 +30,11 @@ Script& script() {
 std::array<QString, 4>& titles() {
     static std::array<QString, 4> instance = {QStringLiteral("Error"), QStringLiteral("Warning"),
                                               QStringLiteral("Question"), QStringLiteral("Information")};
+    return instance;
+}
+
+QString& discardQuestion() {
+    static QString instance = QString::fromUtf8(kEnglishTexts[kTextDiscardChanges]);
     return instance;
 }
 
@@ -45,8 +51,8 @@ QMessageBox::Icon Icon_Of(Kind kind) {
 bool Recorded(Kind kind, const QString& text, Answer defaultAnswer = Answer::Yes) {
     if (!script().active) return false;
     script().shown << text;
-    script().lastKind = kind;
-    script().lastDefault = defaultAnswer;
+    script().shownKind = kind;
+    script().shownDefault = defaultAnswer;
     return true;
 }
 
@@ -58,6 +64,7 @@ void Show(Kind kind, QWidget* parent, const QString& text) {
 }  // namespace
 
 void Show_Error(QWidget* parent, const QString& text) { Show(Kind::Error, parent, text); }
+void Show_Error(QWidget* parent, const std::exception& error) { Show_Error(parent, QString::fromUtf8(error.what())); }
 void Show_Warning(QWidget* parent, const QString& text) { Show(Kind::Warning, parent, text); }
 void Show_Information(QWidget* parent, const QString& text) { Show(Kind::Information, parent, text); }
 
@@ -74,9 +81,12 @@ bool Ask(QWidget* parent, const QString& text, Answer defaultAnswer) {
     return Make_Box(Kind::Question, parent, text, defaultAnswer)->exec() == QMessageBox::Yes;
 }
 
+bool Ask_Discard_Changes(QWidget* parent) { return Ask(parent, discardQuestion(), Answer::No); }
+
 void Set_Titles(const TextTable& texts) {
     for (int kind = 0; kind < 4; ++kind)
         titles()[static_cast<size_t>(kind)] = QString::fromStdString(texts[kFirstTitleText + kind]);
+    discardQuestion() = QString::fromStdString(texts[kTextDiscardChanges]);
 }
 
 QString Title(Kind kind) { return titles()[static_cast<size_t>(kind)]; }
@@ -100,14 +110,14 @@ void setNextAnswer(Answer answer) {
 }
 const QStringList& shownTexts() { return script().shown; }
 QString lastText() { return script().shown.isEmpty() ? QString() : script().shown.back(); }
-Kind lastKind() { return script().lastKind; }
-Answer lastDefault() { return script().lastDefault; }
+Kind lastKind() { return script().shownKind; }
+Answer lastDefault() { return script().shownDefault; }
 int unansweredQuestions() { return script().unanswered; }
 void clear() {
     script().answers.clear();
     script().shown.clear();
-    script().lastKind = Kind::Error;
-    script().lastDefault = Answer::Yes;
+    script().shownKind = Kind::Error;
+    script().shownDefault = Answer::Yes;
     script().unanswered = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <memory>
 
 class QMessageBox;
@@ -19,13 +20,19 @@ enum class Answer { Yes, No };
 enum class Kind { Error, Warning, Question, Information };
 
 void Show_Error(QWidget* parent, const QString& text);
+// The failure's own text (UTF-8), as every caught error is shown.
+void Show_Error(QWidget* parent, const std::exception& error);
 void Show_Warning(QWidget* parent, const QString& text);
 void Show_Information(QWidget* parent, const QString& text);
 // True when the user answered Yes. Questions whose Yes discards edits or overwrites data default to No,
 // so that a hasty Enter keeps them.
 bool Ask(QWidget* parent, const QString& text, Answer defaultAnswer = Answer::Yes);
+// "Do you want to exit without saving changes?": asked before a window with edits is left; default No.
+inline constexpr int kTextDiscardChanges = 441;
+bool Ask_Discard_Changes(QWidget* parent);
 
-// The box titles of the four kinds, from the table just loaded (texts 1110 to 1113).
+// The box titles of the four kinds (texts 1110 to 1113) and the discard question, from the table just
+// loaded; the built-in English ones until then.
 void Set_Titles(const TextTable& texts);
 QString Title(Kind kind);
 // The box Show_*/Ask would show, not yet executed.

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <utility>
 
+#include "foundation/qt/dialogs.h"
+
 namespace cs {
 
 // A modal window that edits a file. exec() reads the file before the window is shown: a file that cannot
@@ -28,7 +30,15 @@ public:
     // False after a failed read, until a read succeeds: OK must not write what is shown over the file.
     bool File_Was_Read() const { return fileWasRead_; }
 
+    // Cancel, Esc and the close box: a window holding edits asks the discard question first; No keeps it open.
+    void reject() override {
+        if (Has_Unsaved_Edits() && !Dialogs::Ask_Discard_Changes(this)) return;
+        QDialog::reject();
+    }
+
 protected:
+    // Whether the window shows edits its file does not hold (an open cell editor counts once committed).
+    virtual bool Has_Unsaved_Edits() { return false; }
     // Each read ends here.
     void Set_File_Was_Read(bool read) { fileWasRead_ = read; }
     // Where a failed read is reported: the window itself once shown, before that the window that opens it.

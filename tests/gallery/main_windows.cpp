@@ -1,6 +1,5 @@
-// The README's gallery: each window as the user meets it on the real display, with the window manager's
-// frame. Taken only when CS_SCREENSHOT_DIR names a folder (scripts/screenshots.sh sets it).
-#include <QDir>
+// The windows of the steps, the options and About, as a new session meets them, and the main window once
+// switched to Italian.
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include "comm/par_gen.h"
 #include "comm/tfpargen.h"
 #include "foundation/qt/dialogs.h"
+#include "gallery/gallery.h"
 #include "journey/journey_support.h"
 #include "support/temp_dir.h"
 #include "tables/tfiec61850_variables.h"
@@ -25,9 +25,6 @@ using test::In_Modal;
 class Gallery : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = qEnvironmentVariable("CS_SCREENSHOT_DIR");
-        if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
-        ASSERT_TRUE(QDir().mkpath(folder));
         std::filesystem::create_directories(prog / "LANGUAGE");
         for (const auto& entry : std::filesystem::directory_iterator(CS_LANGUAGE_DATA))
             std::filesystem::copy_file(entry.path(), prog / "LANGUAGE" / entry.path().filename());
@@ -81,12 +78,11 @@ protected:
         const QRect frame = shown.frameGeometry();
         const QPixmap picture = shown.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
         EXPECT_GT(frame.height(), shown.height()) << name << ": no window frame";
-        EXPECT_TRUE(picture.save(QDir(folder).filePath(QString::fromLatin1(name)))) << name;
+        EXPECT_TRUE(picture.save(test::Gallery_File(name))) << name;
     }
 
     QPushButton* Button(const char* name) { return window->Button(name); }
 
-    QString folder;
     test::TempDir prog;
     SharedState state;
     std::unique_ptr<TFMontavoreFirmWare> window;

@@ -1,13 +1,12 @@
-// A picture of the data map with an overlap, for the README gallery: the variables window, its Data Map
-// opened by a click, the mouse over an overlapping byte. Taken only when CS_SCREENSHOT_DIR names a folder;
-// on an X server the picture is cut from the screen, window frames and hint included.
+// The data map with an overlap: the variables window, its Data Map opened by a click, the mouse over an
+// overlapping byte. The picture is cut from the screen, window frames and hint included.
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTest>
 
+#include "gallery/gallery.h"
 #include "tables/data_map_layouts.h"
 #include "tables/data_map_window.h"
 #include "tables/tfiec61850_variables.h"
@@ -18,10 +17,6 @@ namespace {
 
 class DataMapScreenshot : public test::TableWindowTest {
 protected:
-    void SetUp() override {
-        folder = qEnvironmentVariable("CS_SCREENSHOT_DIR");
-        if (folder.isEmpty()) GTEST_SKIP() << "CS_SCREENSHOT_DIR not set";
-    }
     static bool On_Screen() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
     // The window as the screen shows it, its frame and any hint over it included.
     static QImage Picture(QWidget& window) {
@@ -37,7 +32,7 @@ protected:
         QCursor::setPos(widget.mapToGlobal(point));
         QTest::qWait(1500);
     }
-    QString folder;
+    test::ScriptedBoxes boxes;
 };
 
 TEST_F(DataMapScreenshot, DataMapWithAnOverlap) {
@@ -58,11 +53,10 @@ TEST_F(DataMapScreenshot, DataMapWithAnOverlap) {
     window.move(20, 20);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QDir().mkpath(folder));
     // The grid marks the overlapping rows; the hint of row 7's number says why.
     QHeaderView* rowNumbers = window.View().verticalHeader();
     if (On_Screen()) Hover(*rowNumbers->viewport(), QPoint(rowNumbers->width() / 2, rowNumbers->sectionViewportPosition(6) + 8));
-    EXPECT_TRUE(Picture(window).save(QDir(folder).filePath("tfiec61850_variables_marks.png")));
+    EXPECT_TRUE(Picture(window).save(test::Gallery_File("tfiec61850_variables_marks.png")));
 
     auto* button = window.findChild<QPushButton*>("Btn_DataMap");
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
@@ -78,9 +72,9 @@ TEST_F(DataMapScreenshot, DataMapWithAnOverlap) {
         EXPECT_EQ(window.View().Current_Row(), 7);
         Hover(map->View(), overlap);
     }
-    EXPECT_TRUE(Picture(*map).save(QDir(folder).filePath("data_map.png")));
+    EXPECT_TRUE(Picture(*map).save(test::Gallery_File("data_map.png")));
     // The whole map as "Save Picture..." writes it.
-    EXPECT_TRUE(map->Save_Picture(QDir(folder).filePath("data_map_picture.png")));
+    EXPECT_TRUE(map->Save_Picture(test::Gallery_File("data_map_picture.png")));
     map->close();
     window.reject();
 }
