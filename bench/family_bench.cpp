@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <pugixml.hpp>
 
 #include "bench_folder.h"
-#include "family/bacnet_slave_table.h"
+#include "full_bacnet_slave.h"
 #include "family/knx_access_table.h"
 #include "family/mqtt_set_topic_table.h"
 #include "foundation/xml_file.h"
@@ -37,18 +38,9 @@ FullTable Make_Full(const char* fileName, TableData table, const std::function<v
     return full;
 }
 
-// BACnet slave: 2000 objects on each page, every cell filled.
 const FullTable& BACnet_Slave() {
-    static const FullTable full = Make_Full("BACnet_Slave_SetAccess.xml", TableData(cs::BACnet_Slave_Schema(2000)),
-                                            [](cs::GridData& grid, int row) {
-                                                grid.Set_Text(row, cs::kBsObjectType, "Analog Value");
-                                                grid.Set_Text(row, cs::kBsEngUnit, "62");
-                                                grid.Set_Text(row, cs::kBsPosition, std::to_string(row % 1435));
-                                                grid.Set_Text(row, cs::kBsBit, "0");
-                                                grid.Set_Text(row, cs::kBsLength, "4");
-                                                grid.Set_Text(row, cs::kBsSwap, "N");
-                                                grid.Set_Text(row, cs::kBsMnemonic, "object " + std::to_string(row));
-                                            });
+    static const FullTable full = Make_Full("BACnet_Slave_SetAccess.xml", cs::bench::Full_BACnet_Slave_Table(),
+                                            [](cs::GridData&, int) {});
     return full;
 }
 
@@ -115,6 +107,12 @@ void BM_Save(benchmark::State& state, const FullTable& (*full)()) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(file)));
 }
 
+// The engine's own part of saving: the file's text, without writing and flushing it.
+void BM_Save_Text(benchmark::State& state, const FullTable& (*full)()) {
+    for (auto _ : state) benchmark::DoNotOptimize(cs::Table_To_Xml(full().table));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(full().file)));
+}
+
 void BM_PugixmlParse(benchmark::State& state, const FullTable& (*full)()) {
     for (auto _ : state) {
         pugi::xml_document doc;
@@ -130,14 +128,24 @@ void BM_PugixmlParse(benchmark::State& state, const FullTable& (*full)()) {
 BENCHMARK_CAPTURE(BM_Reset, BACnetSlave2000, BACnet_Slave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Load, BACnetSlave2000, BACnet_Slave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, BACnetSlave2000, BACnet_Slave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save_Text, BACnetSlave2000, BACnet_Slave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PugixmlParse, BACnetSlave2000, BACnet_Slave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Reset, KNX1024, KNX_Access)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Load, KNX1024, KNX_Access)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, KNX1024, KNX_Access)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save_Text, KNX1024, KNX_Access)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PugixmlParse, KNX1024, KNX_Access)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Reset, MQTT1024, MQTT_Set_Topic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Load, MQTT1024, MQTT_Set_Topic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, MQTT1024, MQTT_Set_Topic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save_Text, MQTT1024, MQTT_Set_Topic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PugixmlParse, MQTT1024, MQTT_Set_Topic)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return cs::bench::Run_Benchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    // Buffers of a few hundred kilobytes (the file, the parsed document) would otherwise come from fresh
+    // mappings or from the heap depending on what ran before, which moves the figures here by up to twice;
+    // pinned to the heap, every measure and the parse beside it see the same steady state.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    return cs::bench::Run_Benchmarks(argc, argv);
+}

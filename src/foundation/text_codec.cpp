@@ -1,6 +1,7 @@
 #include "foundation/text_codec.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include <array>
 #include <cstdint>
@@ -115,6 +116,12 @@ bool Is_Valid_Utf8(std::string_view bytes) {
 
 std::optional<size_t> First_Invalid_Utf8(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
+        // Plain ASCII, the bulk of every project file, passes eight bytes at a time.
+        for (uint64_t word = 0; i + sizeof word <= bytes.size(); i += sizeof word) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if (word & 0x8080808080808080u) break;
+        }
+        if (i == bytes.size()) break;
         char32_t cp = 0;
         const size_t length = Decode_Utf8_At(bytes, i, cp);
         if (length == 0) return i;

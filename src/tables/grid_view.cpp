@@ -24,11 +24,26 @@ namespace {
 // Height of a row in grids whose schema does not fix one.
 constexpr int kStandardRowHeight = 22;
 
+// The row numbers' header. Its width is fixed, so the size hint Qt would work out by measuring the titles of
+// up to 200 rows, at each layout of the view, could never change it: a fixed width is answered unmeasured.
+class RowNumberHeader : public QHeaderView {
+public:
+    explicit RowNumberHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+    QSize sizeHint() const override {
+        if (minimumWidth() != maximumWidth()) return QHeaderView::sizeHint();
+        return QSize(minimumWidth(), defaultSectionSize());
+    }
+};
+
 }  // namespace
 
 GridView::GridView(GridModel& model, GridEvents& events, QWidget* parent)
     : QTableView(parent), model_(model), events_(events) {
     setObjectName(Q(model.Grid().Schema().name));
+    setVerticalHeader(new RowNumberHeader(this));
     setModel(&model);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     // A click on the current cell is handled here (clickEdit_) rather than by the view's own delayed

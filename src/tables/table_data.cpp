@@ -1,5 +1,6 @@
 #include "tables/table_data.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "foundation/helpers.h"
@@ -8,11 +9,17 @@ namespace cs {
 
 GridData::GridData(std::shared_ptr<const TableSchema> table, size_t gridIndex)
     : table_(std::move(table)), index_(gridIndex) {
-    for (const ColumnSchema& column : Schema().columns) {
-        hidden_.push_back(column.hidden);
-        choices_.push_back(column.choices);
+    columns_ = static_cast<int>(Schema().columns.size());
+    for (int col = 0; col < columns_; ++col) {
+        hidden_.push_back(Column(col).hidden);
+        choices_.push_back(Column(col).choices);
+        resetCells_.push_back(Reset_Cell(col));
     }
     Set_Data_Rows(Schema().dataRows);
+}
+
+void GridData::Throw_Outside(int row, int col) {
+    throw std::out_of_range("cell " + std::to_string(row) + ", " + std::to_string(col) + " outside the grid");
 }
 
 bool GridData::Is_Ticked(int row, int col) const {
@@ -33,16 +40,24 @@ Cell GridData::Reset_Cell(int col) const {
 }
 
 void GridData::Reset() {
-    for (int row = 1; row <= Data_Rows(); ++row) {
-        At(row, 0) = Cell{std::to_string(row), false, -1};
-        for (int col = 1; col < Column_Count(); ++col) At(row, col) = Reset_Cell(col);
-    }
+    for (int row = 1; row <= rows_; ++row) Reset_Row(row);
     Do_Copy = false;
+}
+
+void GridData::Reset_Row(int row) {
+    Cell* cell = &At(row, 0);
+    // Assigned in place: a cell keeps the storage it has, so a reset allocates nothing once a grid is made.
+    char number[16];
+    cell->text.assign(number, std::to_chars(number, number + sizeof number, row).ptr);
+    cell->checked = false;
+    cell->choiceIndex = -1;
+    for (int col = 1; col < columns_; ++col) cell[col] = resetCells_[col];
 }
 
 void GridData::Set_Data_Rows(int rows) {
     if (rows < 0) throw std::invalid_argument("negative row count");
-    rows_.assign(rows, std::vector<Cell>(Column_Count()));
+    rows_ = rows;
+    cells_.assign(static_cast<size_t>(rows) * static_cast<size_t>(columns_), Cell{});
     Reset();
 }
 
@@ -58,12 +73,9 @@ int GridData::Saved_Row_Count() const {
 }
 
 bool GridData::Same_Cells(const GridData& other) const {
-    if (rows_.size() != other.rows_.size()) return false;
-    for (size_t row = 0; row < rows_.size(); ++row)
-        for (size_t col = 0; col < rows_[row].size(); ++col)
-            if (rows_[row][col].text != other.rows_[row][col].text ||
-                rows_[row][col].checked != other.rows_[row][col].checked)
-                return false;
+    if (rows_ != other.rows_ || columns_ != other.columns_) return false;
+    for (size_t i = 0; i < cells_.size(); ++i)
+        if (cells_[i].text != other.cells_[i].text || cells_[i].checked != other.cells_[i].checked) return false;
     return true;
 }
 

@@ -25,11 +25,11 @@ public:
 
     const GridSchema& Schema() const { return table_->grids[index_]; }
     const ColumnSchema& Column(int col) const { return Schema().columns.at(col); }
-    int Data_Rows() const { return static_cast<int>(rows_.size()); }
+    int Data_Rows() const { return rows_; }
     int Column_Count() const { return static_cast<int>(Schema().columns.size()); }
 
-    Cell& At(int row, int col) { return rows_.at(row - 1).at(col); }
-    const Cell& At(int row, int col) const { return rows_.at(row - 1).at(col); }
+    Cell& At(int row, int col) { return cells_[Index(row, col)]; }
+    const Cell& At(int row, int col) const { return cells_[Index(row, col)]; }
     const std::string& Text(int row, int col) const { return At(row, col).text; }
     void Set_Text(int row, int col, std::string text) { At(row, col).text = std::move(text); }
     bool Checked(int row, int col) const { return At(row, col).checked; }
@@ -48,6 +48,8 @@ public:
     Cell Reset_Cell(int col) const;
     // Every row as a freshly shown grid: row numbers, reset values, the copied-row flag cleared.
     void Reset();
+    // One row as a freshly shown grid has it, its number included.
+    void Reset_Row(int row);
     // Changes the number of data rows (a window whose size depends on its settings), then resets.
     void Set_Data_Rows(int rows);
 
@@ -62,9 +64,21 @@ public:
     bool Do_Copy = false;
 
 private:
+    // Position of a cell in cells_; std::out_of_range outside the grid.
+    size_t Index(int row, int col) const {
+        if (row < 1 || row > rows_ || col < 0 || col >= columns_) Throw_Outside(row, col);
+        return static_cast<size_t>(row - 1) * static_cast<size_t>(columns_) + static_cast<size_t>(col);
+    }
+    [[noreturn]] static void Throw_Outside(int row, int col);
+
     std::shared_ptr<const TableSchema> table_;
     size_t index_;
-    std::vector<std::vector<Cell>> rows_;
+    int rows_ = 0;
+    int columns_ = 0;
+    // Row after row in one block: a grid of thousands of rows is one allocation, and a reset or a read
+    // walks memory in order.
+    std::vector<Cell> cells_;
+    std::vector<Cell> resetCells_;  // Reset_Cell of each column, worked out once
     std::vector<bool> hidden_;
     std::vector<std::vector<std::string>> choices_;
 };

@@ -1,5 +1,7 @@
 #include "tables/table_file.h"
 
+#include <cstring>
+
 #include <pugixml.hpp>
 
 #include "foundation/atomic_file.h"
@@ -9,27 +11,85 @@
 namespace cs {
 namespace {
 
-void Read_Cell(GridData& grid, int row, int col, const pugi::xml_node& node) {
-    const ColumnSchema& column = grid.Column(col);
-    const std::optional<std::string> value = Attribute_Text(node, column.attribute.c_str());
-    if (!value) {
-        if (column.absentText) {
-            if (column.kind == CellKind::CheckState)
-                grid.Set_Checked(row, col, *column.absentText == "Y");
-            else
-                grid.Set_Text(row, col, *column.absentText);
+// The columns of a grid that are stored (those with an attribute), in column order, with for each the
+// first stored column reading the same attribute.
+struct StoredColumns {
+    explicit StoredColumns(const GridData& grid) {
+        for (int col = 1; col < grid.Column_Count(); ++col) {
+            const std::string& name = grid.Column(col).attribute;
+            if (name.empty()) continue;
+            size_t first = 0;
+            while (first < names.size() && names[first] != name) ++first;
+            cols.push_back(col);
+            columns.push_back(&grid.Column(col));
+            names.push_back(name.c_str());
+            firstOfName.push_back(first);
         }
-        return;
     }
-    Set_Cell_From_Attribute(grid, row, col, *value);
+    size_t Size() const { return cols.size(); }
+    // The stored column reading this attribute; `expected` is tried first. Size() when none does.
+    size_t Find(const char* name, size_t expected) const {
+        if (expected < Size() && std::strcmp(names[expected], name) == 0) return firstOfName[expected];
+        for (size_t k = 0; k < Size(); ++k)
+            if (std::strcmp(names[k], name) == 0) return k;
+        return Size();
+    }
+
+    std::vector<int> cols;
+    std::vector<const ColumnSchema*> columns;
+    std::vector<const char*> names;
+    std::vector<size_t> firstOfName;
+};
+
+void Read_Absent(const ColumnSchema& column, Cell& cell) {
+    if (!column.absentText) return;
+    if (column.kind == CellKind::CheckState)
+        cell.checked = *column.absentText == "Y";
+    else
+        cell.text.assign(*column.absentText);
+}
+
+// A present attribute's value put into its cell.
+void Read_Present(GridData& grid, int row, const ColumnSchema& column, Cell& cell, std::string_view value) {
+    if (column.fromAttribute)
+        column.fromAttribute(grid, row, std::string(value));
+    else if (column.kind == CellKind::CheckState)
+        cell.checked = value != "N";  // only exactly "N" unticks
+    else
+        cell.text.assign(value);
+}
+
+// One row element. Its attributes are matched to their columns in one pass (a file as written has them in
+// column order, so the expected column is the next one); the first of two equal names counts. The values
+// go straight from the parsed document into the cells.
+void Read_Row(GridData& grid, int row, const pugi::xml_node& node, const StoredColumns& stored,
+              std::vector<pugi::xml_attribute>& values) {
+    values.assign(stored.Size(), pugi::xml_attribute());
+    size_t expected = 0;
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const size_t k = stored.Find(attribute.name(), expected);
+        if (k == stored.Size()) continue;
+        if (!values[k]) values[k] = attribute;
+        expected = k + 1;
+    }
+    Cell* const cells = &grid.At(row, 0);
+    for (size_t k = 0; k < stored.Size(); ++k) {
+        const pugi::xml_attribute value = values[stored.firstOfName[k]];
+        Cell& cell = cells[stored.cols[k]];
+        if (value)
+            Read_Present(grid, row, *stored.columns[k], cell, value.value());
+        else
+            Read_Absent(*stored.columns[k], cell);
+    }
 }
 
 void Read_Rows(GridData& grid, const pugi::xml_node& parent) {
+    const StoredColumns stored(grid);
+    std::vector<pugi::xml_attribute> values;
     int row = 1;
     for (const pugi::xml_node node : Element_Children(parent)) {
         if (row > grid.Data_Rows()) break;
-        for (int col = 1; col < grid.Column_Count(); ++col)
-            if (!grid.Column(col).attribute.empty()) Read_Cell(grid, row, col, node);
+        Read_Row(grid, row, node, stored, values);
         ++row;
     }
 }
@@ -46,45 +106,78 @@ void Fill_From_Document(TableData& table, const pugi::xml_document& doc) {
     }
 }
 
-void Write_Rows(const GridData& grid, pugi::xml_node parent) {
+// Gives `use` the cell as its attribute holds it, without a copy where the cell holds it as it is.
+template <class Use>
+auto With_Attribute_Value(const GridData& grid, int row, int col, const Use& use) {
+    const ColumnSchema& column = grid.Column(col);
+    if (column.toAttribute) return use(std::string_view(column.toAttribute(grid, row)));
+    if (column.kind == CellKind::CheckState) return use(std::string_view(grid.Checked(row, col) ? "Y" : "N"));
+    return use(std::string_view(grid.Text(row, col)));
+}
+
+// An attribute value as the XML writer escapes it: markup characters and every control character as
+// references; the value ends at a NUL, as a C string would.
+void Append_Escaped(std::string& out, std::string_view value) {
+    value = value.substr(0, value.find('\0'));
+    size_t plain = 0;
+    for (size_t i = 0; i < value.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        if (c >= 32 && c != '&' && c != '<' && c != '"') continue;
+        out.append(value, plain, i - plain);
+        plain = i + 1;
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '"': out += "&quot;"; break;
+            default:
+                const char reference[] = {'&', '#', static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10), ';'};
+                out.append(reference, sizeof reference);
+        }
+    }
+    out.append(value, plain);
+}
+
+void Append_Rows(std::string& out, const GridData& grid) {
+    const StoredColumns stored(grid);
     const int rows = grid.Saved_Row_Count();
     for (int row = 1; row <= rows; ++row) {
-        pugi::xml_node element = parent.append_child("row");
-        for (int col = 1; col < grid.Column_Count(); ++col) {
-            const std::string& attribute = grid.Column(col).attribute;
-            if (!attribute.empty())
-                element.append_attribute(attribute.c_str()).set_value(Cell_Attribute_Value(grid, row, col).c_str());
+        out += "<row";
+        for (size_t k = 0; k < stored.Size(); ++k) {
+            out += ' ';
+            out += stored.names[k];
+            out += "=\"";
+            With_Attribute_Value(grid, row, stored.cols[k], [&out](std::string_view value) { Append_Escaped(out, value); });
+            out += '"';
         }
+        out += "/>";
     }
 }
 
-void Build_Document(const TableData& table, pugi::xml_document& doc) {
-    pugi::xml_node root = doc.append_child(table.schema->root.c_str());
-    doc.append_child(pugi::node_comment).set_value(("SW_VERSION = " + table.schema->version).c_str());
-    if (!table.schema->Has_Sections()) {
-        Write_Rows(table.Grid(0), root);
+// An element holding `content`, written as an empty element when it holds nothing.
+template <class Content>
+void Append_Element(std::string& out, const std::string& name, const Content& content) {
+    out += '<';
+    out += name;
+    const size_t open = out.size();
+    out += '>';
+    content();
+    if (out.size() == open + 1) {
+        out.replace(open, 1, "/>");
         return;
     }
-    for (const GridData& grid : table.grids) Write_Rows(grid, root.append_child(grid.Schema().section.c_str()));
+    out += "</";
+    out += name;
+    out += '>';
 }
 
 }  // namespace
 
 std::string Cell_Attribute_Value(const GridData& grid, int row, int col) {
-    const ColumnSchema& column = grid.Column(col);
-    if (column.toAttribute) return column.toAttribute(grid, row);
-    if (column.kind == CellKind::CheckState) return grid.Checked(row, col) ? "Y" : "N";
-    return grid.Text(row, col);
+    return With_Attribute_Value(grid, row, col, [](std::string_view value) { return std::string(value); });
 }
 
-void Set_Cell_From_Attribute(GridData& grid, int row, int col, const std::string& value) {
-    const ColumnSchema& column = grid.Column(col);
-    if (column.fromAttribute)
-        column.fromAttribute(grid, row, value);
-    else if (column.kind == CellKind::CheckState)
-        grid.Set_Checked(row, col, value != "N");  // only exactly "N" unticks
-    else
-        grid.Set_Text(row, col, value);
+void Set_Cell_From_Attribute(GridData& grid, int row, int col, std::string_view value) {
+    Read_Present(grid, row, grid.Column(col), grid.At(row, col), value);
 }
 
 void Read_Table(TableData& table, const std::filesystem::path& file) {
@@ -102,16 +195,23 @@ void Read_Table_Text(TableData& table, std::string_view xml, const std::string& 
     Fill_From_Document(table, doc);
 }
 
+// Written straight into the text, byte for byte as pugixml writes the same document (no declaration, no
+// indentation): building the document first would copy every name and value twice.
 std::string Table_To_Xml(const TableData& table) {
-    pugi::xml_document doc;
-    Build_Document(table, doc);
-    return Xml_To_String(doc);
+    std::string out;
+    Append_Element(out, table.schema->root, [&] {
+        if (!table.schema->Has_Sections()) return Append_Rows(out, table.Grid(0));
+        for (const GridData& grid : table.grids)
+            Append_Element(out, grid.Schema().section, [&] { Append_Rows(out, grid); });
+    });
+    out += "<!--SW_VERSION = ";
+    out += table.schema->version;
+    out += "-->";
+    return out;
 }
 
 void Write_Table(const TableData& table, const std::filesystem::path& file) {
-    pugi::xml_document doc;
-    Build_Document(table, doc);
-    Save_Xml_Atomically(doc, file);
+    Write_File_Atomically(file, Table_To_Xml(table));
 }
 
 }  // namespace cs

@@ -20,7 +20,7 @@ void Read_Table_Text(TableData& table, std::string_view xml, const std::string& 
 // One cell as its attribute holds it (a check box of its own as "Y"/"N", a column's own mapping where it
 // has one), and a present attribute's value put into its cell. The file and the CSV exchange share them.
 std::string Cell_Attribute_Value(const GridData& grid, int row, int col);
-void Set_Cell_From_Attribute(GridData& grid, int row, int col, const std::string& value);
+void Set_Cell_From_Attribute(GridData& grid, int row, int col, std::string_view value);
 
 // The file as it is written: the root, the version comment after it, then for each grid (under its
 // section when the table has sections) one row element per row from row 1 up to the first blank key,

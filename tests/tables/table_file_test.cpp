@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include "foundation/atomic_file.h"
 #include "foundation/user_error.h"
+#include "foundation/xml_file.h"
 #include "support/temp_dir.h"
 #include "tables/iec61850_variables.h"
 #include "tables/test_schemas.h"
@@ -104,6 +107,13 @@ TEST(TableFile, AttributeOrderRootAndRowNamesAndVersionCommentDoNotMatter) {
                   std::vector<std::string>({"Y", "a", "", "2", "N", "", "", "", "", "N", "N", ""}))
             << xml;
     }
+}
+
+TEST(TableFile, FirstOfTwoEqualAttributesCountsAndUnknownOnesAreSkipped) {
+    TableData table = Variables();
+    Read_Table_Text(table, "<R><row Other=\"x\" Name=\"a\" Name=\"b\" Enable=\"N\" Enable=\"Y\" Length=\"2\"/></R>", "file");
+    EXPECT_EQ(Row_Texts(table.Grid(0), 1),
+              std::vector<std::string>({"N", "a", "", "2", "N", "", "", "", "", "N", "N", ""}));
 }
 
 TEST(TableFile, AbsentAndEmptyEnableByKindOfCheckBox) {
@@ -267,6 +277,47 @@ TEST(TableFile, SectionsAreWrittenInGridOrderAndFoundByName) {
     Read_Table_Text(back, "<X><In_Write><row ID=\"1\"/></In_Write></X>", "file");
     EXPECT_EQ(back.Grid(0).Text(1, 2), "");
     EXPECT_EQ(back.Grid(1).Text(1, 1), "1");
+}
+
+// The text is written directly; it must be byte for byte what the XML library writes for the same document:
+// every character that needs escaping, control characters, bytes that are not UTF-8, a NUL ending a value.
+std::string As_The_Library_Writes(const TableData& table) {
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child(table.schema->root.c_str());
+    doc.append_child(pugi::node_comment).set_value(("SW_VERSION = " + table.schema->version).c_str());
+    for (const GridData& grid : table.grids) {
+        pugi::xml_node parent = table.schema->Has_Sections() ? root.append_child(grid.Schema().section.c_str()) : root;
+        for (int row = 1; row <= grid.Saved_Row_Count(); ++row) {
+            pugi::xml_node element = parent.append_child("row");
+            for (int col = 1; col < grid.Column_Count(); ++col)
+                if (!grid.Column(col).attribute.empty())
+                    element.append_attribute(grid.Column(col).attribute.c_str())
+                        .set_value(Cell_Attribute_Value(grid, row, col).c_str());
+        }
+    }
+    return Xml_To_String(doc);
+}
+
+TEST(TableFile, TextIsWhatTheXmlLibraryWritesForTheSameDocument) {
+    std::string everyByte;
+    for (int c = 1; c < 256; ++c) everyByte += static_cast<char>(c);
+    const std::vector<std::string> values{everyByte, "a\"b&c<d>e'f", "line\r\nnext\ttab", "", " ",
+                                          std::string("before\0after", 12), "\xC3\xA4\xE2\x82\xAC", "&amp;"};
+    std::vector<TableData> tables;
+    tables.push_back(Variables());
+    tables.push_back(Certificates());
+    tables.push_back(TableData(test::Two_Grid_Schema()));
+    tables.push_back(TableData(test::Two_Grid_Schema()));  // second grid empty
+    for (size_t t = 0; t < tables.size(); ++t) {
+        TableData& table = tables[t];
+        for (size_t g = 0; g < (t == 3 ? 1 : table.grids.size()); ++g) {
+            GridData& grid = table.Grid(g);
+            for (int row = 1; row <= 3; ++row)
+                for (int col = 1; col < grid.Column_Count(); ++col)
+                    grid.Set_Text(row, col, "k" + values[(static_cast<size_t>(row * 7 + col)) % values.size()]);
+        }
+        EXPECT_EQ(Table_To_Xml(table), As_The_Library_Writes(table)) << t;
+    }
 }
 
 TEST(TableFile, RowCountCanChangeAtRunTime) {
