@@ -1,0 +1,16 @@
+// The names of the temporary files the atomic writers make, the same on every system.
+#include <algorithm>
+#include <cctype>
+
+#include "foundation/atomic_file.h"
+
+namespace cs {
+
+bool Is_Temporary_Of(const std::string& name, const std::string& target) {
+    constexpr size_t kSuffix = 6;  // mkstemp's XXXXXX
+    if (name.size() != target.size() + 1 + kSuffix || !name.starts_with(target) || name[target.size()] != '.')
+        return false;
+    return std::all_of(name.end() - kSuffix, name.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
+}  // namespace cs
