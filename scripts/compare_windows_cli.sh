@@ -48,11 +48,16 @@ win_cli=$("$wine" winepath -w "$windows_cli" 2>/dev/null | tr -d '\r')
 batch=$work/windows/run.bat
 {
   echo "@echo off"
-  line() {  # NAME ARGS... (paths already in Windows form)
+  line() {  # [if exist FILE] NAME ARGS... (paths already in Windows form)
+    local condition=""
+    if [ "$1" = "if" ]; then
+      condition="if exist \"$3\" "
+      shift 3
+    fi
     local name=$1
     shift
-    echo "\"$win_cli\" --prog-dir \"$win_root\" $* > \"$win_root\\out\\$name.txt\" 2>&1"
-    echo "echo exit %ERRORLEVEL%>> \"$win_root\\out\\$name.txt\""
+    echo "$condition\"$win_cli\" --prog-dir \"$win_root\" $* > \"$win_root\\out\\$name.txt\" 2>&1"
+    echo "${condition}echo exit %ERRORLEVEL% >> \"$win_root\\out\\$name.txt\""
   }
   line texts texts
   line texts-italian texts --language "\"$win_root\\LANGUAGE\\Italiano.lng\""
@@ -60,12 +65,8 @@ batch=$work/windows/run.bat
     dir="$win_root\\PROJECTS\\$p"
     line "validate-$p" validate "\"$dir\""
     line "compile-$p" compile "\"$dir\""
-    echo "if exist \"$dir\\bin\\bank1.bin\" ("
-    line "dump1-$p" dump "\"$dir\\bin\\bank1.bin\""
-    echo ")"
-    echo "if exist \"$dir\\bin\\bank2.bin\" ("
-    line "dump2-$p" dump "\"$dir\\bin\\bank2.bin\""
-    echo ")"
+    line if exist "$dir\\bin\\bank1.bin" "dump1-$p" dump "\"$dir\\bin\\bank1.bin\""
+    line if exist "$dir\\bin\\bank2.bin" "dump2-$p" dump "\"$dir\\bin\\bank2.bin\""
     line "update-$p" update "\"$dir\"" --ip 192.168.2.205 --dry-run
     echo "if exist \"$win_root\\Ethernet_Update.xml\" move /y \"$win_root\\Ethernet_Update.xml\" \"$win_root\\out\\script-$p.xml\" > nul"
   done
@@ -83,7 +84,8 @@ linux_root = str(work / "linux")
 def normal(text, root, windows):
     text = text.replace(root, "ROOT")
     if windows:
-        text = text.replace("\r\n", "\n")
+        text = text.replace("\r\n", "\n").replace(" \nexit", "\nexit")
+        text = re.sub(r"(exit \d+) \n", r"\1\n", text)
         text = re.sub(r"ROOT[^\s\"'<>:]*", lambda m: m.group(0).replace("\\", "/"), text)
     return text
 

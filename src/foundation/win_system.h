@@ -16,7 +16,8 @@ std::string Narrow(std::wstring_view utf16);
 // prefix (for a share "\\?\UNC\server\share\...") that lifts the limit of 260 characters.
 std::wstring Long_Path(const std::filesystem::path& file);
 
-// The system's words for an error code (GetLastError()), without the closing line break.
+// The words for an error code (GetLastError()): the usual file errors as on POSIX systems, so that both
+// builds say the same; any other in the system's words.
 std::string Reason(DWORD error);
 
 }  // namespace cs::win

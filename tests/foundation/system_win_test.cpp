@@ -16,8 +16,10 @@
 namespace cs {
 namespace {
 
+// Listed through the long-path prefix, which the standard library does not add by itself.
 bool Has_Temporary_Files(const std::filesystem::path& folder) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    const std::filesystem::path listed = L"\\\\?\\" + std::filesystem::absolute(folder).native();
+    for (const auto& entry : std::filesystem::directory_iterator(listed))
         if (entry.path().filename().wstring().find(L'.') != entry.path().filename().wstring().rfind(L'.')) return true;
     return false;
 }
