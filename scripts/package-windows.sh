@@ -8,7 +8,7 @@ build=build-windows
 out=$(realpath -m "${1:-$build/cs40518-cli-windows.zip}")
 if [ ! -f "$build/build.ninja" ]; then
   scripts/install-deps.sh
-  CMAKE_CXX_COMPILER_LAUNCHER=ccache cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  CMAKE_CXX_COMPILER_LAUNCHER=ccache cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64-w64-mingw32.cmake \
     -DCS_PUGIXML_SOURCE_DIR="${XDG_CACHE_HOME:-$HOME/.cache}/cs40518/pugixml" >/dev/null
 fi

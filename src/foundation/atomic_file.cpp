@@ -175,8 +175,4 @@ void PendingFile::Commit() {
     temp_.clear();
 }
 
-void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes, Flush flush) {
-    PendingFile(file, bytes, flush).Commit();
-}
-
 }  // namespace cs

@@ -67,6 +67,7 @@ void Set_Write_Limit_For_Tests(long long bytes) { g_writeLimit = bytes; }
 void Set_Kill_At_Write_Limit_For_Tests(bool kill) { g_killAtLimit = kill; }
 
 PendingFile::PendingFile(const std::filesystem::path& file, std::string_view bytes, Flush flush) : file_(file) {
+    if (win::Has_Overlong_Part(file)) Fail(file, ERROR_FILENAME_EXCED_RANGE);
     const std::filesystem::path target = Link_Target(file);
     const std::wstring targetName = win::Long_Path(target);
     // A read-only target stays protected, as a plain overwrite would be refused.
@@ -107,10 +108,6 @@ void PendingFile::Commit() {
         Fail(file_, error);
     }
     temp_.clear();
-}
-
-void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes, Flush flush) {
-    PendingFile(file, bytes, flush).Commit();
 }
 
 }  // namespace cs

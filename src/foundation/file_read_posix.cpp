@@ -1,4 +1,4 @@
-// Reading a whole file (POSIX).
+// Reading files (POSIX).
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,6 +9,14 @@
 #include "foundation/user_error.h"
 
 namespace cs {
+
+bool Project_File_Exists(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return false;
+    if (error) throw UserError("Cannot read " + file.string() + ": " + error.message());
+    return true;
+}
 
 std::string Read_Whole_File(const std::filesystem::path& file, uint64_t maxBytes) {
     const auto fail = [&](int error) -> std::string {

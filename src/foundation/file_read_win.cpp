@@ -1,14 +1,23 @@
-// Reading a whole file (Windows): wide names, any length.
+// Reading files (Windows): wide names, any length.
 #include "foundation/file_read.h"
 #include "foundation/user_error.h"
 #include "foundation/win_system.h"
 
 namespace cs {
 
+bool Project_File_Exists(const std::filesystem::path& file) {
+    if (win::Has_Overlong_Part(file)) throw UserError("Cannot read " + file.string() + ": " + win::Reason(ERROR_FILENAME_EXCED_RANGE));
+    if (::GetFileAttributesW(win::Long_Path(file).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return false;
+    throw UserError("Cannot read " + file.string() + ": " + win::Reason(error));
+}
+
 std::string Read_Whole_File(const std::filesystem::path& file, uint64_t maxBytes) {
     const auto fail = [&](const std::string& reason) -> std::string {
         throw UserError("Cannot read " + file.string() + ": " + reason);
     };
+    if (win::Has_Overlong_Part(file)) return fail(win::Reason(ERROR_FILENAME_EXCED_RANGE));
     const HANDLE handle = ::CreateFileW(win::Long_Path(file).c_str(), GENERIC_READ,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -30,6 +30,12 @@ std::wstring Long_Path(const std::filesystem::path& file) {
     return L"\\\\?\\" + name;
 }
 
+bool Has_Overlong_Part(const std::filesystem::path& file) {
+    for (const std::filesystem::path& part : file)
+        if (part.native().size() > 255) return true;
+    return false;
+}
+
 std::string Reason(DWORD error) {
     // The common ones in the words the program uses on every system (its other messages are English too).
     switch (error) {

@@ -16,6 +16,10 @@ std::string Narrow(std::wstring_view utf16);
 // prefix (for a share "\\?\UNC\server\share\...") that lifts the limit of 260 characters.
 std::wstring Long_Path(const std::filesystem::path& file);
 
+// Whether a part of the name is longer than the 255 characters any Windows file system allows: such a
+// name is refused as "too long" before the system is asked (which would call it missing).
+bool Has_Overlong_Part(const std::filesystem::path& file);
+
 // The words for an error code (GetLastError()): the usual file errors as on POSIX systems, so that both
 // builds say the same; any other in the system's words.
 std::string Reason(DWORD error);

@@ -1,10 +1,14 @@
-// The names of the temporary files the atomic writers make, the same on every system.
+// What the atomic writers of every system share: the one-call write and the temporary files' names.
 #include <algorithm>
 #include <cctype>
 
 #include "foundation/atomic_file.h"
 
 namespace cs {
+
+void Write_File_Atomically(const std::filesystem::path& file, std::string_view bytes, Flush flush) {
+    PendingFile(file, bytes, flush).Commit();
+}
 
 bool Is_Temporary_Of(const std::string& name, const std::string& target) {
     constexpr size_t kSuffix = 6;  // mkstemp's XXXXXX
