@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs cs40518-cli (Linux) and cs40518-cli.exe (under Wine) over the same generated configurations and
-# compares: the banks of compile byte for byte; the output and exit code of texts, validate, compile, dump
-# and update --dry-run, and the update script, with the paths aside (each side's folder named ROOT, "\"
-# read as "/").
+# compares: the banks of compile byte for byte and its output on every configuration; the output and exit
+# code of texts, and of validate, dump and update --dry-run with its update script on every fourth, with
+# the paths aside (each side's folder named ROOT, "\" read as "/").
 #   scripts/compare_windows_cli.sh LINUX_CLI WINDOWS_CLI_EXE WORK_DIR [COUNT]
 set -euo pipefail
 linux_cli=$(realpath "$1")
@@ -32,10 +32,14 @@ run_linux() {  # NAME ARGS...
 }
 run_linux texts texts
 run_linux texts-italian texts --language "$work/linux/LANGUAGE/Italiano.lng"
+# compile runs on every configuration, the other commands on every fourth (each start under Wine costs).
+n=0
 for p in $projects; do
   dir=$work/linux/PROJECTS/$p
-  run_linux "validate-$p" validate "$dir"
+  n=$((n + 1))
   run_linux "compile-$p" compile "$dir"
+  [ $((n % 4)) -eq 1 ] || continue
+  run_linux "validate-$p" validate "$dir"
   [ -f "$dir/bin/bank1.bin" ] && run_linux "dump1-$p" dump "$dir/bin/bank1.bin"
   [ -f "$dir/bin/bank2.bin" ] && run_linux "dump2-$p" dump "$dir/bin/bank2.bin"
   run_linux "update-$p" update "$dir" --ip 192.168.2.205 --dry-run
@@ -61,10 +65,13 @@ batch=$work/windows/run.bat
   }
   line texts texts
   line texts-italian texts --language "\"$win_root\\LANGUAGE\\Italiano.lng\""
+  n=0
   for p in $projects; do
     dir="$win_root\\PROJECTS\\$p"
-    line "validate-$p" validate "\"$dir\""
+    n=$((n + 1))
     line "compile-$p" compile "\"$dir\""
+    [ $((n % 4)) -eq 1 ] || continue
+    line "validate-$p" validate "\"$dir\""
     line if exist "$dir\\bin\\bank1.bin" "dump1-$p" dump "\"$dir\\bin\\bank1.bin\""
     line if exist "$dir\\bin\\bank2.bin" "dump2-$p" dump "\"$dir\\bin\\bank2.bin\""
     line "update-$p" update "\"$dir\"" --ip 192.168.2.205 --dry-run

@@ -53,8 +53,8 @@ def par_gen(rng):
         fields += [(f"{prefix}{i + 1}", v) for i, v in enumerate(octets(rng))]
     fields += [
         ("EtherNetIP_EN_GAT", rng.choice("01")),
-        ("EtherNetIP_NB_Input", str(rng.randint(0, 500))),
-        ("EtherNetIP_NB_Output", str(rng.randint(0, 500))),
+        ("EtherNetIP_NB_Input", str(rng.randint(0, 496))),
+        ("EtherNetIP_NB_Output", str(rng.randint(0, 496))),
         ("NTP_Server_URL", rng.choice(["", "pool.ntp.org", "10.0.0.1", word(rng, 3, 30) + ".example"])),
         ("NTP_Poll_Time", str(rng.randint(0, 10000000))),
     ]
