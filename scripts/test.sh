@@ -23,6 +23,9 @@ cmake --build build -j "$jobs"
 # The window tests' second run and the user-journey test (label "display") need the X display.
 scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
 
+# The core and cs40518-cli for Windows, cross-built and tested under Wine.
+scripts/test_windows.sh
+
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCS_SANITIZE=ON -DCS_WERROR=ON \
   -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-sanitize -j "$jobs"

@@ -41,7 +41,7 @@ int Usage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = cs::Program_Arguments(argc, argv);
     std::filesystem::path progDir = cs::Executable_Folder();
     if (args.size() >= 2 && args[0] == "--prog-dir") {
         progDir = std::filesystem::absolute(args[1]);

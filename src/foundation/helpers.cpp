@@ -1,15 +1,7 @@
 #include "foundation/helpers.h"
 
-#include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <limits>
-#include <fcntl.h>
-#include <linux/serial.h>
-#include <langinfo.h>
-#include <locale.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace cs {
 
@@ -74,43 +66,10 @@ std::vector<std::string> List_COM_Ports(int highestPort, const std::function<Por
     return ports;
 }
 
-namespace {
-
-// Port n is the n-th on-board serial device node, /dev/ttyS<n-1>. A node exists for every possible
-// UART, so a port counts only when the driver reports real hardware behind it, or when someone else
-// holds it open.
-PortProbe Probe_Serial_Node(int n) {
-    const std::string node = "/dev/ttyS" + std::to_string(n - 1);
-    const int fd = ::open(node.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return (errno == EACCES || errno == EBUSY) ? PortProbe::Busy : PortProbe::Absent;
-    serial_struct info{};
-    const bool present = ::ioctl(fd, TIOCGSERIAL, &info) == 0 && info.type != PORT_UNKNOWN;
-    ::close(fd);
-    return present ? PortProbe::Present : PortProbe::Absent;
-}
-
-}  // namespace
-
-std::vector<std::string> List_COM_Ports() { return List_COM_Ports(256, Probe_Serial_Node); }
-
 char Decimal_Separator_From(std::string_view localeDecimalPoint) {
     if (!localeDecimalPoint.empty() && (localeDecimalPoint[0] == '.' || localeDecimalPoint[0] == ','))
         return localeDecimalPoint[0];
     return ',';
-}
-
-char Get_Decimal_Separator() {
-    // The user's numeric locale comes from the process environment, which cannot change while the
-    // program runs, so it is asked once.
-    static const char separator = [] {
-        const locale_t user = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-        if (user == static_cast<locale_t>(nullptr)) return ',';  // no usable locale in the environment
-        const char* mark = ::nl_langinfo_l(RADIXCHAR, user);
-        const char answer = Decimal_Separator_From(mark ? std::string_view(mark) : std::string_view());
-        ::freelocale(user);
-        return answer;
-    }();
-    return separator;
 }
 
 bool Convert_Real(std::string_view text, char separator, float& value) {

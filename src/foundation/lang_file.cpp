@@ -62,7 +62,7 @@ bool Read_Lang_File(TextTable& table, const std::filesystem::path& file) {
     } catch (const UserError&) {
         return false;  // the table stays as it is, complete
     }
-    Apply_Lang_Text(table, Decode_Text_File_Bytes(bytes));
+    Apply_Lang_Text(table, Decode_Lang_File_Bytes(bytes));
     return true;
 }
 

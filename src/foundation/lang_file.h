@@ -11,6 +11,9 @@ struct SharedState;
 // Applies one language file to the table: only lines "STR <number> = <text>" count. A file that cannot
 // be read changes nothing. Returns false when the file could not be read.
 bool Read_Lang_File(TextTable& table, const std::filesystem::path& file);
+// A language file's bytes as text: a byte-order mark selects UTF-8 or UTF-16; without one the system's
+// rule holds (Windows: the system's ANSI code page; elsewhere UTF-8, else Windows-1252).
+std::u16string Decode_Lang_File_Bytes(std::string_view bytes);
 // The same rules over a text already decoded (one call per file content).
 void Apply_Lang_Text(TextTable& table, std::u16string_view text);
 

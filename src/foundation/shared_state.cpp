@@ -9,10 +9,4 @@ void SharedState::Set_Program_Folder(const std::filesystem::path& progPath) {
     Language_Path = progPath / "LANGUAGE";
 }
 
-std::filesystem::path Executable_Folder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
-
 }  // namespace cs

@@ -59,5 +59,8 @@ struct SharedState {
 // The folder of the running program as the system names it, byte for byte (a name need not be UTF-8);
 // the working folder when the system cannot tell.
 std::filesystem::path Executable_Folder();
+// The program's arguments after its name, as UTF-8 (on Windows taken from the system's UTF-16 command
+// line, so that no name is lost to the ANSI code page).
+std::vector<std::string> Program_Arguments(int argc, char** argv);
 
 }  // namespace cs

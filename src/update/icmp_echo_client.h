@@ -19,9 +19,10 @@ HostResolver System_Resolver();
 HostResolver Literal_Resolver();
 
 // The kind of ICMP socket a client got from the system.
-enum class IcmpSocketKind { None, Datagram, Raw };
+// System: Windows's ICMP service (IcmpSendEcho2), which needs no privilege.
+enum class IcmpSocketKind { None, Datagram, Raw, System };
 
-// ICMP echo over IPv4. Uses an unprivileged datagram ICMP socket where the system allows it (Linux:
+// ICMP echo over IPv4. On Windows through the system's ICMP service. Elsewhere uses an unprivileged datagram ICMP socket where the system allows it (Linux:
 // net.ipv4.ping_group_range covers the user's group), a raw socket otherwise (needs CAP_NET_RAW). The
 // socket is opened at the first request and kept.
 class IcmpEchoClient final : public EchoFacility {
@@ -44,6 +45,7 @@ private:
     int receiveTimeoutMs_;
     int packetSize_;
     int socket_ = -1;
+    void* icmpService_ = nullptr;  // Windows: the handle of IcmpCreateFile
     IcmpSocketKind kind_ = IcmpSocketKind::None;
     uint16_t rawIdentifier_;
     uint16_t sequence_ = 0;

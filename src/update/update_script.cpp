@@ -96,7 +96,7 @@ void Build_Update_Script(pugi::xml_document& doc, const SharedState& state, cons
 
 std::optional<Message> Script_Path_Failure(const SharedState& state) {
     for (const std::filesystem::path& folder : {state.Project_Path, state.Master_Path}) {
-        const std::string& bytes = folder.native();
+        const std::string bytes = folder.string();  // as the system names it (Windows: UTF-8 of its UTF-16)
         const bool control = std::any_of(bytes.begin(), bytes.end(), [](char c) {
             const auto byte = static_cast<unsigned char>(c);
             return byte < 0x20 || byte == 0x7F;

@@ -44,10 +44,10 @@ protected:
         choices.ipFields = {"192", "168", "2", "205"};
     }
     std::string Firmware(const char* readBack, const char* goToApp) const {
-        return Operation(prog.path().string() + "/MASTER/Img40518.sim", "0x8000", "1", readBack, "1", goToApp);
+        return Operation((prog / "MASTER" / "Img40518.sim").string(), "0x8000", "1", readBack, "1", goToApp);
     }
     std::string Bank(int bank, const char* readBack) const {
-        return Operation(prog.path().string() + "/PROJECTS/Plant/bin/bank" + std::to_string(bank) + ".bin",
+        return Operation((prog / "PROJECTS" / "Plant" / "bin" / ("bank" + std::to_string(bank) + ".bin")).string(),
                          bank == 1 ? "0x07000" : "0x80000", "2", readBack, "0", bank == 1 ? "0" : "1");
     }
     std::string Written() {

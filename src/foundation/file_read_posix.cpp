@@ -1,11 +1,11 @@
-#include "foundation/file_read.h"
-
+// Reading files (POSIX).
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/file_read.h"
 #include "foundation/user_error.h"
 
 namespace cs {
