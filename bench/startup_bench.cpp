@@ -23,9 +23,9 @@
 
 namespace {
 
-int g_argc = 1;
-char g_program[] = "startup_bench";
-char* g_argv[] = {g_program, nullptr};
+int qtArgc = 1;
+char qtProgram[] = "startup_bench";
+char* qtArgv[] = {qtProgram, nullptr};
 
 std::filesystem::path Program_Folder() {
     static const std::filesystem::path folder = [] {
@@ -69,7 +69,7 @@ void Run_Starts(benchmark::State& state, const std::function<void()>& start) {
 
 void BM_Bare_Qt_Window(benchmark::State& state) {
     Run_Starts(state, [] {
-        QApplication app(g_argc, g_argv);
+        QApplication app(qtArgc, qtArgv);
         QWidget window;
         window.resize(694, 440);
         window.show();
@@ -83,7 +83,7 @@ BENCHMARK(BM_Bare_Qt_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Mi
 // every window that shows text pays and an empty window never does.
 void BM_Bare_Qt_Window_With_Label(benchmark::State& state) {
     Run_Starts(state, [] {
-        QApplication app(g_argc, g_argv);
+        QApplication app(qtArgc, qtArgv);
         QWidget window;
         window.resize(694, 440);
         QLabel label(QStringLiteral("CS40518"), &window);
@@ -96,8 +96,8 @@ BENCHMARK(BM_Bare_Qt_Window_With_Label)->UseManualTime()->Unit(benchmark::kMilli
 
 void BM_Configurator_Startup(benchmark::State& state) {
     Run_Starts(state, [] {
-        cs::Application app(g_argc, g_argv);
-        cs::Dialogs::setScripted(true);
+        cs::Application app(qtArgc, qtArgv);
+        cs::Dialogs::Set_Scripted(true);
         cs::SharedState shared;
         cs::TFMontavoreFirmWare window(shared, Program_Folder());
         window.show();
@@ -110,8 +110,8 @@ BENCHMARK(BM_Configurator_Startup)->UseManualTime()->Unit(benchmark::kMillisecon
 void BM_Configurator_Startup_All_Windows(benchmark::State& state) {
     // The same with every window created up front instead of on first use.
     Run_Starts(state, [] {
-        cs::Application app(g_argc, g_argv);
-        cs::Dialogs::setScripted(true);
+        cs::Application app(qtArgc, qtArgv);
+        cs::Dialogs::Set_Scripted(true);
         cs::SharedState shared;
         cs::TFMontavoreFirmWare window(shared, Program_Folder());
         window.Windows().Create_All();

@@ -212,7 +212,7 @@ void Register() {
 int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     cs::Application app(argc, argv);
-    cs::Dialogs::setScripted(true);
+    cs::Dialogs::Set_Scripted(true);
     {
         // What a process sets up once, at its first text (the fonts), is not part of any window's showing.
         QLabel first(QStringLiteral("CS40518"));

@@ -145,7 +145,7 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridColumn
     const auto text = [&](int col) -> const std::string& { return grid.Text(row, col); };
     const auto number = [&](int col) { return Str_To_Int_Def(text(col), -1); };
     const auto failure = [&](int message) { return Message{c.rowPrefix, std::to_string(row), message}; };
-    const auto failure_with = [&](int message, const std::string& value) {
+    const auto failureWith = [&](int message, const std::string& value) {
         return Message{c.rowPrefix, std::to_string(row), message, value};
     };
 
@@ -161,7 +161,7 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridColumn
     if (c.dataType) {
         const std::string& dataType = text(c.dataType);
         if (!Listed(Data_Type_Names(), dataType)) return failure(2147);
-        if (dataType != Expected_Data_Type(objectType)) return failure_with(2158, Expected_Data_Type(objectType));
+        if (dataType != Expected_Data_Type(objectType)) return failureWith(2158, Expected_Data_Type(objectType));
         maxBytes = Data_Type_Size(dataType);
     }
     if (Outside(number(c.instance), 0, 4294967295LL)) return failure(2141);
@@ -169,7 +169,7 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridColumn
     if (text(c.property) == kRelinquishDefault && !Has_Relinquish_Default(objectType)) return failure(2157);
     if (c.priority && Outside(number(c.priority), 0, 16)) return failure(2148);
     const int64_t numByte = number(c.numByte);
-    if (Outside(numByte, 0, maxBytes)) return failure_with(2143, std::to_string(maxBytes));
+    if (Outside(numByte, 0, maxBytes)) return failureWith(2143, std::to_string(maxBytes));
     if (Trim(text(c.enableDestination)) == "Y") {
         if (Outside(number(c.destinationNetwork), 1, 65535)) return failure(2149);
         const std::string& length = text(c.destinationLength);
@@ -180,7 +180,7 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridColumn
     if (Outside(number(c.pollTime), 0, 100000000)) return failure(2144);
     if (Outside(number(c.maxError), 0, 65535)) return failure(2145);
     const int64_t position = number(c.position);
-    if (Outside(position, 0, nByte - 1)) return failure_with(2154, std::to_string(nByte - 1));
+    if (Outside(position, 0, nByte - 1)) return failureWith(2154, std::to_string(nByte - 1));
     if (Is_Binary(objectType) && Trim(text(c.startBit)).empty()) return failure(2155);
     if (position + std::max<int64_t>(numByte, 1) - 1 >= nByte) return failure(2156);
     return std::nullopt;

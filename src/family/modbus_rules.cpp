@@ -68,7 +68,7 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridRules&
                                  int nByte) {
     const auto number = [&](int col, int64_t fallback) { return Str_To_Int_Def(grid.Text(row, col), fallback); };
     const auto failure = [&](int text) { return Message{texts.rowPrefix, std::to_string(row), text}; };
-    const auto failure_with = [&](int text, int64_t value) {
+    const auto failureWith = [&](int text, int64_t value) {
         return Message{texts.rowPrefix, std::to_string(row), text, std::to_string(value)};
     };
     if (rules.shift > 0) {
@@ -82,13 +82,13 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridRules&
     if (Outside(number(rules.address, -1), 0, kModbusLastAddress)) return failure(texts.address);
     const int64_t nPoint = number(rules.nPoint, -1);
     const int maxPoints = bitKind ? rules.maxBits : rules.maxRegisters;
-    if (Outside(nPoint, 1, maxPoints)) return failure_with(texts.nPoint, maxPoints);
+    if (Outside(nPoint, 1, maxPoints)) return failureWith(texts.nPoint, maxPoints);
     if (number(rules.address, -1) + nPoint - 1 > kModbusLastAddress) return failure(texts.lastAddress);
     if (Outside(number(rules.pollTime, -1), rules.minPollTime, 100000000)) return failure(texts.pollTime);
     if (Outside(number(rules.maxError, -1), 0, 100000000)) return failure(texts.maxError);
     if (rules.positionAlwaysChecked || !grid.Hidden(rules.position)) {
         const int64_t position = number(rules.position, -1);
-        if (Outside(position, 0, nByte - 1)) return failure_with(texts.position, nByte - 1);
+        if (Outside(position, 0, nByte - 1)) return failureWith(texts.position, nByte - 1);
         int64_t lastByte = position + 2 * nPoint - 1;
         if (bitKind) {
             if (Trim(grid.Text(row, rules.bit)).empty()) return failure(texts.bit);

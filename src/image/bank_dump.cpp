@@ -47,7 +47,7 @@ std::string Byte_List(const Bytes& image, size_t offset, size_t count) {
 // A single-precision number with its four bytes.
 std::string Factor_Text(const Bytes& image, size_t offset) {
     char value[32];
-    std::snprintf(value, sizeof value, "%g", static_cast<double>(get_f32(image, offset)));
+    std::snprintf(value, sizeof value, "%g", static_cast<double>(Get_F32(image, offset)));
     return std::string(value) + " (" + Byte_List(image, offset, 4) + ")";
 }
 
@@ -102,7 +102,7 @@ std::string Param_Field_Value(const Bytes& bank, const FieldLayout& field) {
     case FieldKind::Address32: return Address(Get_Number(bank, 0, field));
     case FieldKind::Flags16: return Hex(Get_Number(bank, 0, field), 4);
     case FieldKind::Float32: return Factor_Text(bank, field.offset);
-    case FieldKind::Ip: return Dotted(get_ip(bank, field.offset));
+    case FieldKind::Ip: return Dotted(Get_Ip(bank, field.offset));
     case FieldKind::Text: return Quoted(Latin1_To_Utf8(Text_Until_Zero(bank, field.offset, field.size)));
     case FieldKind::Raw: return Byte_List(bank, field.offset, field.size);
     case FieldKind::Checksum32: {

@@ -25,7 +25,7 @@ CompiledBanks Compile_Banks(const ProjectFiles& files) {
 
     CompiledBanks banks;
     banks.bank2.assign(kNtpAreaSize, 0);
-    put_text(banks.bank2, 0, ntpServerName, kNtpAreaSize);  // a name of 1024 or more has no zero byte
+    Put_Text(banks.bank2, 0, ntpServerName, kNtpAreaSize);  // a name of 1024 or more has no zero byte
     Build_IEC61850_Block(banks.bank2, kNtpAreaSize, kIEC61850BlockDeviceAddress, block, kMaxIEC61850BlockSize);
     banks.bank1 = Build_Param_Bank(params);  // last: its checksum covers the final record
     return banks;

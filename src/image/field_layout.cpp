@@ -25,35 +25,35 @@ bool Is_Number(const FieldLayout& field) {
 void Put_Number(Bytes& image, size_t base, const FieldLayout& field, uint32_t value) {
     Require(Is_Number(field), field);
     if (field.size == 2)
-        put_u16(image, base + field.offset, static_cast<uint16_t>(value));
+        Put_U16(image, base + field.offset, static_cast<uint16_t>(value));
     else
-        put_u32(image, base + field.offset, value);
+        Put_U32(image, base + field.offset, value);
 }
 
 void Put_Float(Bytes& image, size_t base, const FieldLayout& field, float value) {
     Require(field.kind == FieldKind::Float32, field);
-    put_f32(image, base + field.offset, value);
+    Put_F32(image, base + field.offset, value);
 }
 
 void Put_Ip(Bytes& image, size_t base, const FieldLayout& field, const IPv4& address) {
     Require(field.kind == FieldKind::Ip, field);
-    put_ip(image, base + field.offset, address);
+    Put_Ip(image, base + field.offset, address);
 }
 
 void Put_Text(Bytes& image, size_t base, const FieldLayout& field, std::string_view text) {
     Require(field.kind == FieldKind::Text, field);
-    put_text(image, base + field.offset, text, field.size - 1);
+    Put_Text(image, base + field.offset, text, field.size - 1);
 }
 
 void Put_Constant(Bytes& image, size_t base, const FieldLayout& field) {
     Require(field.constant.has_value(), field);
     if (field.kind != FieldKind::Raw) return Put_Number(image, base, field, *field.constant);
-    for (size_t i = 0; i < field.size; ++i) put_u8(image, base + field.offset + i, static_cast<uint8_t>(*field.constant));
+    for (size_t i = 0; i < field.size; ++i) Put_U8(image, base + field.offset + i, static_cast<uint8_t>(*field.constant));
 }
 
 uint32_t Get_Number(const Bytes& image, size_t base, const FieldLayout& field) {
     Require(Is_Number(field), field);
-    return field.size == 2 ? get_u16(image, base + field.offset) : get_u32(image, base + field.offset);
+    return field.size == 2 ? Get_U16(image, base + field.offset) : Get_U32(image, base + field.offset);
 }
 
 }  // namespace cs

@@ -121,7 +121,7 @@ size_t Build_IEC61850_Block(Bytes& bank2, size_t start, uint32_t base, TIEC61850
     For_Each_Pool_Text(block, [&](const std::string& text, uint32_t address) {
         if (text.empty()) return;
         if (next != start + (address - base)) throw std::logic_error("IEC 61850 block layout and writing disagree");
-        put_text(k, next, text, text.size());
+        Put_Text(k, next, text, text.size());
         next += text.size() + 1;  // the zero byte is already there
     });
     if (next != start + size) throw std::logic_error("IEC 61850 block layout and writing disagree");

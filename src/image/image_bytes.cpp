@@ -9,41 +9,41 @@
 
 namespace cs {
 
-void put_u8(Bytes& image, size_t offset, uint8_t value) { image.at(offset) = value; }
+void Put_U8(Bytes& image, size_t offset, uint8_t value) { image.at(offset) = value; }
 
-void put_u16(Bytes& image, size_t offset, uint16_t value) {
-    put_u8(image, offset, static_cast<uint8_t>(value));
-    put_u8(image, offset + 1, static_cast<uint8_t>(value >> 8));
+void Put_U16(Bytes& image, size_t offset, uint16_t value) {
+    Put_U8(image, offset, static_cast<uint8_t>(value));
+    Put_U8(image, offset + 1, static_cast<uint8_t>(value >> 8));
 }
 
-void put_u32(Bytes& image, size_t offset, uint32_t value) {
-    put_u16(image, offset, static_cast<uint16_t>(value));
-    put_u16(image, offset + 2, static_cast<uint16_t>(value >> 16));
+void Put_U32(Bytes& image, size_t offset, uint32_t value) {
+    Put_U16(image, offset, static_cast<uint16_t>(value));
+    Put_U16(image, offset + 2, static_cast<uint16_t>(value >> 16));
 }
 
-void put_f32(Bytes& image, size_t offset, float value) { put_u32(image, offset, std::bit_cast<uint32_t>(value)); }
+void Put_F32(Bytes& image, size_t offset, float value) { Put_U32(image, offset, std::bit_cast<uint32_t>(value)); }
 
-void put_ip(Bytes& image, size_t offset, const IPv4& address) {
-    for (size_t i = 0; i < address.size(); ++i) put_u8(image, offset + i, address[i]);
+void Put_Ip(Bytes& image, size_t offset, const IPv4& address) {
+    for (size_t i = 0; i < address.size(); ++i) Put_U8(image, offset + i, address[i]);
 }
 
-void put_text(Bytes& image, size_t offset, std::string_view text, size_t width) {
+void Put_Text(Bytes& image, size_t offset, std::string_view text, size_t width) {
     const size_t count = std::min(text.size(), width);
     if (offset > image.size() || count > image.size() - offset) throw std::out_of_range("text beyond the image");
     std::copy_n(text.data(), count, image.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-uint16_t get_u16(const Bytes& image, size_t offset) {
+uint16_t Get_U16(const Bytes& image, size_t offset) {
     return static_cast<uint16_t>(image.at(offset) | (image.at(offset + 1) << 8));
 }
 
-uint32_t get_u32(const Bytes& image, size_t offset) {
-    return get_u16(image, offset) | (static_cast<uint32_t>(get_u16(image, offset + 2)) << 16);
+uint32_t Get_U32(const Bytes& image, size_t offset) {
+    return Get_U16(image, offset) | (static_cast<uint32_t>(Get_U16(image, offset + 2)) << 16);
 }
 
-float get_f32(const Bytes& image, size_t offset) { return std::bit_cast<float>(get_u32(image, offset)); }
+float Get_F32(const Bytes& image, size_t offset) { return std::bit_cast<float>(Get_U32(image, offset)); }
 
-IPv4 get_ip(const Bytes& image, size_t offset) {
+IPv4 Get_Ip(const Bytes& image, size_t offset) {
     return {image.at(offset), image.at(offset + 1), image.at(offset + 2), image.at(offset + 3)};
 }
 

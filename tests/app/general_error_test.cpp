@@ -20,11 +20,11 @@ public:
 };
 
 TEST(GeneralErrorReport, ShowsTheMessageAndKeepsRunning) {
-    Dialogs::clear();
+    Dialogs::Clear();
     Throwing target;
     QEvent event(QEvent::User);
     EXPECT_NO_THROW(QCoreApplication::sendEvent(&target, &event));
-    EXPECT_EQ(Dialogs::lastText(), "ParGen.xml: Start-end tags mismatch (line 3)");
+    EXPECT_EQ(Dialogs::Last_Text(), "ParGen.xml: Start-end tags mismatch (line 3)");
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ TEST(GeneralErrorReport, ShowsTheMessageAndKeepsRunning) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     cs::Application app(argc, argv);
-    cs::Dialogs::setScripted(true);
+    cs::Dialogs::Set_Scripted(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -15,8 +15,8 @@ namespace {
 
 class MainWindowReport : public ::testing::Test {
 protected:
-    void SetUp() override { Dialogs::clear(); }
-    void TearDown() override { Dialogs::clear(); }
+    void SetUp() override { Dialogs::Clear(); }
+    void TearDown() override { Dialogs::Clear(); }
     std::unique_ptr<TFMontavoreFirmWare> Start_With(const std::string& project) {
         state.Set_Program_Folder(dir.path());
         state.Project_Name = project;
@@ -37,36 +37,36 @@ TEST_F(MainWindowReport, TheButtonSitsBesideStepFiveAndNeedsAConfiguration) {
     EXPECT_EQ(button->text(), "Report…");
     EXPECT_EQ(button->toolTip(), "Write the commissioning report of the configuration as a PDF file");
     window->Btn_Click(button);
-    EXPECT_EQ(Dialogs::shownTexts(), QStringList{"Error! Project not Valid"});
+    EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{"Error! Project not Valid"});
 }
 
 TEST_F(MainWindowReport, WritesThePdfThenOffersToPrint) {
     auto window = Start_With("Plant 7");
     const std::filesystem::path pdf = dir / "commissioning.pdf";
-    Dialogs::setNextFile(QString::fromStdString(pdf.string()));
-    Dialogs::setNextAnswer(Dialogs::Answer::No);
+    Dialogs::Set_Next_File(QString::fromStdString(pdf.string()));
+    Dialogs::Set_Next_Answer(Dialogs::Answer::No);
     window->Btn_Click(window->Button("Btn_Report"));
-    EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The report has been written. Print it now?"});
+    EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{"The report has been written. Print it now?"});
     EXPECT_EQ(test::Read_File(pdf).substr(0, 5), "%PDF-");
     // The data map section holds the picture of the variable table.
     const std::filesystem::path images = dir / "images.txt";
     ASSERT_EQ(std::system(("pdfimages -list '" + pdf.string() + "' > '" + images.string() + "'").c_str()), 0);
     EXPECT_NE(test::Read_File(images).find(" image "), std::string::npos) << test::Read_File(images);
 
-    Dialogs::clear();
-    Dialogs::setNextFile(QString());  // cancelled in the file dialog: nothing written, nothing asked
+    Dialogs::Clear();
+    Dialogs::Set_Next_File(QString());  // cancelled in the file dialog: nothing written, nothing asked
     std::filesystem::remove(pdf);
     window->Btn_Click(window->Button("Btn_Report"));
     EXPECT_FALSE(std::filesystem::exists(pdf));
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
 
     // A broken project file is reported, not written over with a half report.
     test::Write_File(dir / "PROJECTS" / "Plant 7" / "ParGen.xml", "<Par_Gen><IEC61850_Server_IP1>");
-    Dialogs::setNextFile(QString::fromStdString(pdf.string()));
+    Dialogs::Set_Next_File(QString::fromStdString(pdf.string()));
     window->Btn_Click(window->Button("Btn_Report"));
     EXPECT_FALSE(std::filesystem::exists(pdf));
-    ASSERT_EQ(Dialogs::shownTexts().size(), 1);
-    EXPECT_NE(Dialogs::lastText().indexOf("ParGen.xml"), -1);
+    ASSERT_EQ(Dialogs::Shown_Texts().size(), 1);
+    EXPECT_NE(Dialogs::Last_Text().indexOf("ParGen.xml"), -1);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace {
 
 class MainWindow : public ::testing::Test {
 protected:
-    void SetUp() override { Dialogs::clear(); }
+    void SetUp() override { Dialogs::Clear(); }
     std::unique_ptr<TFMontavoreFirmWare> Start() {
         return std::make_unique<TFMontavoreFirmWare>(state, dir.path());
     }
@@ -105,9 +105,9 @@ TEST_F(MainWindow, StepsNeedAnOpenConfiguration) {
     EXPECT_EQ(state.Project_Name, "Deleted") << "kept and written back at close";
     EXPECT_FALSE(state.Is_Project_Open());
     for (const char* step : {"Btn_Prm_Gen", "Btn_IEC61850_Access", "Btn_TLS_List_Certificates", "Btn_CreateBin"}) {
-        Dialogs::clear();
+        Dialogs::Clear();
         window->Btn_Click(window->Button(step));
-        EXPECT_EQ(Dialogs::shownTexts(), QStringList{"Error! Project not Valid"}) << step;
+        EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{"Error! Project not Valid"}) << step;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     window->Change_Language();
@@ -240,7 +240,7 @@ TEST_F(MainWindow, NewConfigurationDialog) {
     dialog.show();
     dialog.FormShow();
     dialog.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText(), "Error! Name Project is not valid");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error! Name Project is not valid");
     EXPECT_TRUE(dialog.isVisible()) << "stays open after an error";
     dialog.E_New_Proj->setText("Plant");
     dialog.Btn_OKClick();
@@ -252,10 +252,10 @@ TEST_F(MainWindow, NewConfigurationDialog) {
     EXPECT_TRUE(dialog.E_New_Proj->text().isEmpty()) << "empty at every showing";
     dialog.E_New_Proj->setText("PLANT");
     emit dialog.E_New_Proj->returnPressed();
-    EXPECT_EQ(Dialogs::lastText(), "Error! Name project is not valid because directory already exists");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error! Name project is not valid because directory already exists");
     dialog.E_New_Proj->setText("a:b");
     dialog.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText(), "Error! Name project is not valid");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error! Name project is not valid");
     dialog.reject();
 }
 
@@ -309,10 +309,10 @@ TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindowsOnlyWithAConfiguration) {
     EXPECT_TRUE(knx->isHidden());
     EXPECT_EQ(knx->text(), "KNX Access");
     window->Btn_Click(knx);
-    EXPECT_EQ(Dialogs::lastText(), "Error! Project not Valid");
-    Dialogs::clear();
+    EXPECT_EQ(Dialogs::Last_Text(), "Error! Project not Valid");
+    Dialogs::Clear();
     window->Btn_Click(window->Button("Btn_Modbus_Set_Access"));
-    EXPECT_EQ(Dialogs::lastText(), "Error! Project not Valid") << "every step but New and Open needs a configuration";
+    EXPECT_EQ(Dialogs::Last_Text(), "Error! Project not Valid") << "every step but New and Open needs a configuration";
 }
 
 // Each hidden button of the family, pressed with a configuration open, shows its window.
@@ -345,7 +345,7 @@ TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindows) {
         window->Btn_Click(button);
         EXPECT_EQ(shown, b.window);
     }
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << Dialogs::shownTexts().join('\n').toStdString();
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty()) << Dialogs::Shown_Texts().join('\n').toStdString();
 }
 
 

@@ -146,9 +146,9 @@ TEST_F(OptionsWindow, AnsweringNoChangesNothing) {
     Add_Language("Test", "STR 300 = Opzioni\r\n");
     TFSoftOptions options(state);
     options.FormShow();
-    Dialogs::setNextAnswer(Dialogs::Answer::No);
+    Dialogs::Set_Next_Answer(Dialogs::Answer::No);
     options.LangClick(Slot_Of(options, "Test"));
-    EXPECT_EQ(Dialogs::lastText(), "Do you want to change the Language from English to Test?");
+    EXPECT_EQ(Dialogs::Last_Text(), "Do you want to change the Language from English to Test?");
     EXPECT_EQ(options.Language_In_Use, "English");
     EXPECT_EQ(state.Language, "English");
     EXPECT_EQ(state.Text_Table[300], "Software Options");
@@ -165,7 +165,7 @@ TEST_F(OptionsWindow, AnsweringYesSwitchesTheTextsButNotTheSetting) {
         options.Set_Lang();
     });
     options.FormShow();
-    Dialogs::setNextAnswer(Dialogs::Answer::Yes);
+    Dialogs::Set_Next_Answer(Dialogs::Answer::Yes);
     options.LangClick(Slot_Of(options, "Test"));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(options.Language_In_Use, "Test");
@@ -252,7 +252,7 @@ protected:
         window->Btn_Click(window->Button("Btn_Opz"));
     }
     void Choose_Italian(TFSoftOptions& options) {
-        Dialogs::setNextAnswer(Dialogs::Answer::Yes);
+        Dialogs::Set_Next_Answer(Dialogs::Answer::Yes);
         options.LangClick(Slot_Of(options, "Italiano"));
     }
     std::filesystem::path Settings() const { return dir / "Montavor.xml"; }

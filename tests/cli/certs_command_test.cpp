@@ -98,7 +98,7 @@ TEST_F(CertsCommand, ReportsTheProjectAsOpensslSeesIt) {
     const QJsonObject report = Json_Of(run);
     const QJsonObject server = report["server"].toObject();
 
-    const auto expect_certificate = [&](const QJsonValue& json, X509* certificate, const char* key) {
+    const auto expectCertificate = [&](const QJsonValue& json, X509* certificate, const char* key) {
         const std::map<std::string, std::string> openssl = Openssl_View(dir, certificate);
         const QJsonObject c = json.toObject();
         EXPECT_EQ(c["subject"].toString().toStdString(), openssl.at("subject"));
@@ -108,8 +108,8 @@ TEST_F(CertsCommand, ReportsTheProjectAsOpensslSeesIt) {
         EXPECT_EQ(c["sha256"].toString().toStdString(), Plain_Hex(openssl.at("sha256 Fingerprint")));
         EXPECT_EQ(c["key"].toString().toStdString(), key);
     };
-    expect_certificate(server["certificate"], m.server.get(), "RSA 2048");
-    expect_certificate(server["root"], m.root.get(), "RSA 2048");
+    expectCertificate(server["certificate"], m.server.get(), "RSA 2048");
+    expectCertificate(server["root"], m.root.get(), "RSA 2048");
     EXPECT_EQ(server["key"].toObject(), (QJsonObject{{"key", "RSA 2048"}, {"encrypted", true}, {"password_opens", true}}));
     EXPECT_EQ(server["key_matches_certificate"], QJsonValue(true));
     EXPECT_EQ(server["signed_by_root"], QJsonValue(true));
@@ -118,9 +118,9 @@ TEST_F(CertsCommand, ReportsTheProjectAsOpensslSeesIt) {
     ASSERT_EQ(known.size(), 2);
     EXPECT_EQ(known[0].toObject()["row"].toInt(), 1);
     EXPECT_EQ(known[0].toObject()["mnemonic"].toString(), "EC client");
-    expect_certificate(known[0].toObject()["certificate"], m.ecServer.get(), "EC P-256");
+    expectCertificate(known[0].toObject()["certificate"], m.ecServer.get(), "EC P-256");
     EXPECT_EQ(known[1].toObject()["mnemonic"].toString(), "Foreign \"client\"");
-    expect_certificate(known[1].toObject()["certificate"], m.foreign.get(), "EC P-256");
+    expectCertificate(known[1].toObject()["certificate"], m.foreign.get(), "EC P-256");
     EXPECT_EQ(report["findings"].toArray(), QJsonArray());
 
     const CliResult text = Run_Cli({"certs", project.dir.string()});

@@ -99,7 +99,7 @@ TEST_F(TFParGenWindow, NewProjectShowsTheDefaultsAndOkIsRefusedForThePollTime) {
     EXPECT_FALSE(window->Is_Change);
 
     window->Btn_OKClick();
-    EXPECT_EQ(U(Dialogs::lastText()), Text_Of(1921));
+    EXPECT_EQ(U(Dialogs::Last_Text()), Text_Of(1921));
     EXPECT_EQ(accepted, 0);
     EXPECT_FALSE(std::filesystem::exists(state.Files.ParGen));
 }
@@ -132,7 +132,7 @@ TEST_F(TFParGenWindow, ValuesTypedInEveryFieldAreSavedAndShownBackExactly) {
     EXPECT_EQ(typed.Eth_Conn_Primary_DNS[0], "  ");
 
     window->Btn_OKClick();
-    ASSERT_EQ(accepted, 1) << U(Dialogs::lastText());
+    ASSERT_EQ(accepted, 1) << U(Dialogs::Last_Text());
     EXPECT_EQ(Load_ParGen(state.Files.ParGen), typed);
 
     TFParGen reopened(state);
@@ -167,7 +167,7 @@ TEST_F(TFParGenWindow, LoadedTextsAreSavedBackByteForByte) {
     const std::string before = test::Read_File(state.Files.ParGen);
     window->FormShow();
     window->Btn_OKClick();
-    ASSERT_EQ(accepted, 1) << U(Dialogs::lastText());
+    ASSERT_EQ(accepted, 1) << U(Dialogs::Last_Text());
     EXPECT_EQ(test::Read_File(state.Files.ParGen), before);
 }
 
@@ -194,7 +194,7 @@ TEST_F(TFParGenWindow, RefusedOkKeepsTheEditsAndTheFile) {
     window->FormShow();
     Edit_Of(*window, "E_IEC61850_Server_Port")->setText(QStringLiteral("10000"));
     window->Btn_OKClick();
-    EXPECT_EQ(U(Dialogs::lastText()), Text_Of(437));
+    EXPECT_EQ(U(Dialogs::Last_Text()), Text_Of(437));
     EXPECT_EQ(accepted, 0);
     EXPECT_TRUE(window->Is_Change);
     EXPECT_EQ(Edit_Of(*window, "E_IEC61850_Server_Port")->text(), "10000");
@@ -203,7 +203,7 @@ TEST_F(TFParGenWindow, RefusedOkKeepsTheEditsAndTheFile) {
     Edit_Of(*window, "E_EtherNetIP_NByte_Out")->setText(QStringLiteral("497"));
     Edit_Of(*window, "E_IEC61850_Server_Port")->setText(QStringLiteral("102"));
     window->Btn_OKClick();
-    EXPECT_EQ(U(Dialogs::lastText()), "Error EtherNet/IP!! Number Byte Output must be between 0 and 496");
+    EXPECT_EQ(U(Dialogs::Last_Text()), "Error EtherNet/IP!! Number Byte Output must be between 0 and 496");
 }
 
 // A one-byte text holding a character the device would cut the text at is refused, naming the field.
@@ -215,7 +215,7 @@ TEST_F(TFParGenWindow, OkRefusesACharacterTheDeviceCannotStore) {
     window->FormShow();
     Edit_Of(*window, "E_IEC61850_Server_Password")->setText(QString::fromUtf8("pass\u0100word"));
     window->Btn_OKClick();
-    EXPECT_EQ(U(Dialogs::lastText()),
+    EXPECT_EQ(U(Dialogs::Last_Text()),
               "The device cannot store the character U+0100 of the field IEC61850_Server_Password");
     EXPECT_EQ(accepted, 0);
     EXPECT_EQ(test::Read_File(state.Files.ParGen), before);
@@ -228,8 +228,8 @@ TEST_F(TFParGenWindow, FailedWriteIsReportedAndTheWindowKeepsItsEdits) {
     state.Files.ParGen = dir / "gone" / "ParGen.xml";
     window->Btn_OKClick();
     EXPECT_EQ(accepted, 0);
-    EXPECT_TRUE(Dialogs::lastText().contains(QStringLiteral("No such file or directory"))) << U(Dialogs::lastText());
-    EXPECT_TRUE(Dialogs::lastText().contains(Q(state.Files.ParGen))) << U(Dialogs::lastText());
+    EXPECT_TRUE(Dialogs::Last_Text().contains(QStringLiteral("No such file or directory"))) << U(Dialogs::Last_Text());
+    EXPECT_TRUE(Dialogs::Last_Text().contains(Q(state.Files.ParGen))) << U(Dialogs::Last_Text());
     EXPECT_EQ(Edit_Of(*window, "E_NTP_Server_URL")->text(), "ntp.example");
 
     // A full disk: the previous file stays as it was.
@@ -242,7 +242,7 @@ TEST_F(TFParGenWindow, FailedWriteIsReportedAndTheWindowKeepsItsEdits) {
     window->Btn_OKClick();
     Set_Write_Limit_For_Tests(-1);
     EXPECT_EQ(accepted, 0);
-    EXPECT_TRUE(Dialogs::lastText().startsWith(QStringLiteral("Cannot write"))) << U(Dialogs::lastText());
+    EXPECT_TRUE(Dialogs::Last_Text().startsWith(QStringLiteral("Cannot write"))) << U(Dialogs::Last_Text());
     EXPECT_EQ(test::Read_File(state.Files.ParGen), before);
     window->Btn_OKClick();
     EXPECT_EQ(accepted, 1);
@@ -259,20 +259,20 @@ TEST_F(TFParGenWindow, IllFormedFileLoadsNothingAndReachesTheErrorReport) {
 TEST_F(TFParGenWindow, UnreadableFileIsReportedAndTheWindowIsNotOpened) {
     test::Write_File(state.Files.ParGen, "<Par_Gen>\n<NTP_Server_URL>new</Par_Gen>");
     test::Expect_Not_Opened(*window);
-    ASSERT_EQ(Dialogs::shownTexts().size(), 1);
-    EXPECT_TRUE(Dialogs::lastText().contains(QStringLiteral("ParGen.xml"))) << U(Dialogs::lastText());
-    EXPECT_TRUE(Dialogs::lastText().contains(QStringLiteral("line 2"))) << U(Dialogs::lastText());
+    ASSERT_EQ(Dialogs::Shown_Texts().size(), 1);
+    EXPECT_TRUE(Dialogs::Last_Text().contains(QStringLiteral("ParGen.xml"))) << U(Dialogs::Last_Text());
+    EXPECT_TRUE(Dialogs::Last_Text().contains(QStringLiteral("line 2"))) << U(Dialogs::Last_Text());
     EXPECT_EQ(test::Read_File(state.Files.ParGen), "<Par_Gen>\n<NTP_Server_URL>new</Par_Gen>");
 
     // Mended, the window opens and saves as ever.
     Save_File(New_ParGen());
-    Dialogs::clear();
+    Dialogs::Clear();
     QTimer::singleShot(0, window.get(), [this] {
         Edit_Of(*window, "E_NTP_Poll_Time")->setText(QStringLiteral("60"));
         window->Btn_OKClick();
     });
     EXPECT_EQ(window->exec(), QDialog::Accepted);
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << U(Dialogs::lastText());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty()) << U(Dialogs::Last_Text());
     EXPECT_EQ(Load_ParGen(state.Files.ParGen).NTP_Poll_Time, "60");
 }
 
@@ -280,7 +280,7 @@ TEST_F(TFParGenWindow, ShownDirectlyAnUnreadableFileClosesTheWindowAndOkWritesNo
     const std::string illFormed = "<Par_Gen><NTP_Server_URL>new</Par_Gen>";
     test::Write_File(state.Files.ParGen, illFormed);
     window->show();
-    EXPECT_EQ(Dialogs::shownTexts().size(), 1);
+    EXPECT_EQ(Dialogs::Shown_Texts().size(), 1);
     window->Btn_OKClick();
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }));
     EXPECT_EQ(accepted, 0);
@@ -307,22 +307,22 @@ TEST_F(TFParGenWindow, CancelAsksOnlyAfterAChange) {
     Save_File(saved);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Dialogs::clear();
+        Dialogs::Clear();
         rejected = 0;
         window->FormShow();
         EXPECT_FALSE(window->Is_Change);
         c.edit(*window);
         if (c.asks) {
-            Dialogs::setNextAnswer(Dialogs::Answer::No);
+            Dialogs::Set_Next_Answer(Dialogs::Answer::No);
             window->Btn_CancelClick();
-            EXPECT_EQ(Dialogs::shownTexts(), QStringList{Text(state, 441)});
-            EXPECT_EQ(Dialogs::lastDefault(), Dialogs::Answer::No) << "a hasty Enter keeps the edits";
+            EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{Text(state, 441)});
+            EXPECT_EQ(Dialogs::Last_Default(), Dialogs::Answer::No) << "a hasty Enter keeps the edits";
             EXPECT_EQ(rejected, 0);
-            Dialogs::setNextAnswer(Dialogs::Answer::Yes);
+            Dialogs::Set_Next_Answer(Dialogs::Answer::Yes);
         }
         window->Btn_CancelClick();
         EXPECT_EQ(rejected, 1);
-        EXPECT_EQ(Dialogs::shownTexts().size(), c.asks ? 2 : 0);
+        EXPECT_EQ(Dialogs::Shown_Texts().size(), c.asks ? 2 : 0);
     }
     EXPECT_EQ(Load_ParGen(state.Files.ParGen), saved) << "Cancel never writes";
 }
@@ -331,16 +331,16 @@ TEST_F(TFParGenWindow, CloseBoxAsksAsCancelDoes) {
     Show();
     window->close();  // nothing changed: no question
     EXPECT_EQ(rejected, 1);
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
 
     Show();
     Edit_Of(*window, "E_NTP_Server_URL")->setText(QStringLiteral("x"));
-    Dialogs::setNextAnswer(Dialogs::Answer::No);
+    Dialogs::Set_Next_Answer(Dialogs::Answer::No);
     window->close();
-    EXPECT_EQ(Dialogs::shownTexts(), QStringList{Text(state, 441)});
+    EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{Text(state, 441)});
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Edit_Of(*window, "E_NTP_Server_URL")->text(), "x");
-    Dialogs::setNextAnswer(Dialogs::Answer::Yes);
+    Dialogs::Set_Next_Answer(Dialogs::Answer::Yes);
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(rejected, 2);
@@ -354,7 +354,7 @@ TEST_F(TFParGenWindow, FailedCheckBringsItsFieldIntoViewWithTheFocus) {
     window->resize(window->width(), 400);  // the poll time lies far below the fold
     QApplication::processEvents();
     window->Btn_OKClick();
-    EXPECT_EQ(U(Dialogs::lastText()), Text_Of(1921));
+    EXPECT_EQ(U(Dialogs::Last_Text()), Text_Of(1921));
     EXPECT_EQ(QApplication::focusWidget(), Edit_Of(*window, "E_NTP_Poll_Time"));
     const QRect field(Edit_Of(*window, "E_NTP_Poll_Time")->mapTo(Group_Of(*window)->viewport(), QPoint(0, 0)),
                       Edit_Of(*window, "E_NTP_Poll_Time")->size());
@@ -365,7 +365,7 @@ TEST_F(TFParGenWindow, FailedCheckBringsItsFieldIntoViewWithTheFocus) {
     Edit_Of(*window, "E_IEC61850_Server_Port")->setText(QStringLiteral("10000"));
     Panel_Of(*window, "CP_IEC61850_Server")->setCollapsed(true);
     window->Btn_OKClick();
-    EXPECT_EQ(U(Dialogs::lastText()), Text_Of(437));
+    EXPECT_EQ(U(Dialogs::Last_Text()), Text_Of(437));
     EXPECT_FALSE(Panel_Of(*window, "CP_IEC61850_Server")->isCollapsed());
     EXPECT_EQ(QApplication::focusWidget(), Edit_Of(*window, "E_IEC61850_Server_Port"));
     EXPECT_TRUE(Edit_Of(*window, "E_IEC61850_Server_Port")->isVisible());
@@ -376,7 +376,7 @@ TEST_F(TFParGenWindow, EscapeIsCancelWithItsQuestion) {
     Edit_Of(*window, "E_NTP_Server_URL")->setText(QStringLiteral("x"));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(Edit_Of(*window, "E_NTP_Server_URL"), &escape);
-    EXPECT_EQ(Dialogs::shownTexts(), QStringList{Text(state, 441)});
+    EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{Text(state, 441)});
     EXPECT_EQ(rejected, 0);
     EXPECT_TRUE(window->isVisible());
 }

@@ -116,7 +116,7 @@ TEST_F(TlsPanel, FindingsNeverStopOk) {
     Edit_Of(*window, "E_NTP_Poll_Time")->setText(QStringLiteral("60"));  // the one field a new set must have
     window->Btn_OKClick();
     EXPECT_EQ(window->result(), QDialog::Accepted);
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
     const ParGen saved = Load_ParGen(state.Files.ParGen);
     EXPECT_EQ(saved.TLS_Server_Key, key);
     EXPECT_EQ(saved.TLS_Server_Server_Certificate, Pem(m.server.get()));
@@ -155,7 +155,7 @@ TEST_F(TlsPanel, LoadingPemDerAndPkcs12) {
 
     next = Q((dir / "words.txt").string());
     rows->Btn_Load_Server_Cert->click();
-    EXPECT_EQ(Dialogs::lastText(), "The file holds no key or certificate that can be read: words.txt");
+    EXPECT_EQ(Dialogs::Last_Text(), "The file holds no key or certificate that can be read: words.txt");
     EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Server_Cert")->value()), With_Crlf(Pem(m.server.get())));
 
     next.clear();  // cancelled
@@ -168,7 +168,7 @@ TEST_F(TlsPanel, LoadingPemDerAndPkcs12) {
     TlsPrompts::Current().password = [&password](QWidget*, const QString&) { return password; };
     next = Q((dir / "identity.pfx").string());
     rows->Btn_Load_Key->click();
-    EXPECT_EQ(Dialogs::lastText(), "The password does not open the PKCS#12 file identity.pfx");
+    EXPECT_EQ(Dialogs::Last_Text(), "The password does not open the PKCS#12 file identity.pfx");
     EXPECT_TRUE(Long_Text_Of(*window, "E_TLS_Server_Key")->value().isEmpty());
     password = QStringLiteral("Grüße");
     rows->Btn_Load_Key->click();
@@ -208,7 +208,7 @@ TEST_F(TlsPanel, CreateKeyAndRequest) {
     TlsPrompts::Current().saveFile = [&saveAs](QWidget*, const QString&, const QString&) { return saveAs; };
 
     rows->Btn_New_Key->click();  // no password yet
-    EXPECT_EQ(Dialogs::lastText(), "Type the key password first: the new key is encrypted with it");
+    EXPECT_EQ(Dialogs::Last_Text(), "Type the key password first: the new key is encrypted with it");
     EXPECT_TRUE(Long_Text_Of(*window, "E_TLS_Server_Key")->value().isEmpty());
 
     Edit_Of(*window, "E_TLS_Server_Key_Pass")->setText(QStringLiteral("Schlüssel"));
@@ -220,26 +220,26 @@ TEST_F(TlsPanel, CreateKeyAndRequest) {
     EXPECT_EQ(std::system(("openssl req -in '" + (dir / "north.csr").string() + "' -noout -verify 2>/dev/null").c_str()), 0);
 
     // A key in the field is replaced only when the user says so.
-    Dialogs::setNextAnswer(Dialogs::Answer::No);
+    Dialogs::Set_Next_Answer(Dialogs::Answer::No);
     rows->Btn_New_Key->click();
     EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Key")->value()), key);
-    EXPECT_EQ(Dialogs::lastText(), "The key field is not empty. Replace the key with a new one?");
+    EXPECT_EQ(Dialogs::Last_Text(), "The key field is not empty. Replace the key with a new one?");
 
     choice->subject = "CN=";
-    Dialogs::setNextAnswer(Dialogs::Answer::Yes);
+    Dialogs::Set_Next_Answer(Dialogs::Answer::Yes);
     rows->Btn_New_Key->click();
-    EXPECT_EQ(Dialogs::lastText(), "The subject cannot be used: CN=");
+    EXPECT_EQ(Dialogs::Last_Text(), "The subject cannot be used: CN=");
     EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Key")->value()), key);
 
     choice->type = tls::NewKeyType::Rsa2048;
     choice->subject = "gw40518-south";
     saveAs.clear();  // the request is not saved: the key stays
-    Dialogs::setNextAnswer(Dialogs::Answer::Yes);
+    Dialogs::Set_Next_Answer(Dialogs::Answer::Yes);
     rows->Btn_New_Key->click();
     EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Key")->value()), key);
 
     saveAs = Q((dir / "south.csr").string());
-    Dialogs::setNextAnswer(Dialogs::Answer::Yes);
+    Dialogs::Set_Next_Answer(Dialogs::Answer::Yes);
     rows->Btn_New_Key->click();
     EXPECT_EQ(Full(rows->L_Key_Info), "RSA 2048 · encrypted · the key password opens it");
     EXPECT_TRUE(std::filesystem::exists(dir / "south.csr"));

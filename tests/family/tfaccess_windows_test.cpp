@@ -66,7 +66,7 @@ TEST_F(AccessWindowsTest, ModbusTcpShowEditAndSave) {
     for (const auto& [col, text] : row) Set(window, 0, 1, col, text);
     Set(window, 0, 1, kMbPort, "65536");
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText(), "Error row 1!! [Modbus TCP Read] Port must be between 0 and 65535");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error row 1!! [Modbus TCP Read] Port must be between 0 and 65535");
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(std::filesystem::exists(state.Files.In("ModbusTCPM_SetAccess.xml")));
 
@@ -93,7 +93,7 @@ TEST_F(AccessWindowsTest, ModbusTcpRowsAreKeyedByTheSlaveAddressAndNoneIsDropped
     Set(window, 0, 1, kMbPort, "502");
     for (const auto& [col, text] : complete) Set(window, 0, 2, col, text);
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText().left(13), "Error row 1!!") << "row 1 is checked, not taken for the end";
+    EXPECT_EQ(Dialogs::Last_Text().left(13), "Error row 1!!") << "row 1 is checked, not taken for the end";
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(std::filesystem::exists(state.Files.In("ModbusTCPM_SetAccess.xml")));
 
@@ -101,7 +101,7 @@ TEST_F(AccessWindowsTest, ModbusTcpRowsAreKeyedByTheSlaveAddressAndNoneIsDropped
     Set(window, 0, 1, kMbIpAddress, "");
     Set(window, 0, 1, kMbrSlaveId + S, "1");
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText(),
+    EXPECT_EQ(Dialogs::Last_Text(),
               "Modbus TCP Read: Error row 1!! The row is empty but rows below it hold data: fill it or delete it");
     EXPECT_FALSE(std::filesystem::exists(state.Files.In("ModbusTCPM_SetAccess.xml")));
 
@@ -109,7 +109,7 @@ TEST_F(AccessWindowsTest, ModbusTcpRowsAreKeyedByTheSlaveAddressAndNoneIsDropped
     Set(window, 0, 1, kMbIpAddress, "192.168.0.20");
     Set(window, 0, 1, kMbrPosition + S, "10");
     window.Btn_OKClick();
-    EXPECT_EQ(window.result(), QDialog::Accepted) << Dialogs::lastText().toStdString();
+    EXPECT_EQ(window.result(), QDialog::Accepted) << Dialogs::Last_Text().toStdString();
     const std::string saved = test::Read_File(state.Files.In("ModbusTCPM_SetAccess.xml"));
     EXPECT_NE(saved.find("IP_Address=\"192.168.0.20\""), std::string::npos) << saved;
     EXPECT_NE(saved.find("IP_Address=\"192.168.0.21\""), std::string::npos) << saved;
@@ -128,7 +128,7 @@ TEST_F(AccessWindowsTest, BACnetMasterRefusesAMismatchedDataTypeAndKeepsTheWindo
     window.Set_Active_Grid(1);
     Set(window, 1, 1, kBwObjectType, "Analog Output");
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText(), "Error in Write, row 1!! Data Type does not match the Object Type, it must be Real");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error in Write, row 1!! Data Type does not match the Object Type, it must be Real");
     EXPECT_TRUE(window.isVisible());
     Set(window, 1, 1, kBwDataType, "Real");
     window.Btn_OKClick();
@@ -152,7 +152,7 @@ TEST_F(AccessWindowsTest, BACnetSlaveRowsFollowTheParameterFileAtEachShowing) {
     Set(window, 0, 1, kBsPosition, "0");
     Set(window, 0, 1, kBsLength, "1");
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText(), "Error row 1!! [BACnet Read] Bit must be between 0 and 7 for a Binary Object");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error row 1!! [BACnet Read] Bit must be between 0 and 7 for a Binary Object");
     Set(window, 0, 1, kBsBit, "3");
     window.Btn_OKClick();
     EXPECT_EQ(window.result(), QDialog::Accepted);

@@ -100,7 +100,7 @@ TEST_F(FrameWindowTest, ReceiveCanShowsEditsAndSaves) {
     Set(window, 0, 1, kRecCanMnemonic, "speed");
     Click(window, "Btn_OK");
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
     EXPECT_EQ(test::Read_File(state.Files.In("CAN_Rec_Frames.xml")),
               "<Receive_Frames><row Enable=\"Y\" COBID=\"0x181\" CAN_Type=\"2.0A (11 bits)\" Dim=\"1\" TimeOut=\"0\" "
               "Byte1=\"1437\" Byte2=\"\" Byte3=\"\" Byte4=\"\" Byte5=\"\" Byte6=\"\" Byte7=\"\" Byte8=\"\" "
@@ -118,7 +118,7 @@ TEST_F(FrameWindowTest, ARefusedRowKeepsTheWindowOpenAndTheFileUntouched) {
     Set(window, 0, 1, kRecCanByte1 + 4, "1438");
     window.Btn_OKClick();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(Dialogs::lastText(), "Error row 1!! Byte5 must be between 0 and 1437 or None");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error row 1!! Byte5 must be between 0 and 1437 or None");
     EXPECT_EQ(Cell(window, 1, kRecCanByte1 + 4), "1438");
     EXPECT_EQ(test::Read_File(state.Files.In("CAN_Rec_Frames.xml")), "<Receive_Frames/>");
     window.reject();
@@ -133,9 +133,9 @@ TEST_F(FrameWindowTest, PdoDeleteAsksAndShiftsTheShownColumnsOfTheActivePage) {
     window.Set_Active_Grid(kTransmitPdo);
     window.Set_Column_Hidden(kTransmitPdo, kPdoAddressB1, true);
     window.View(kTransmitPdo).Set_Current_Cell(1, kPdoCobId);
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_Answer(Answer::Yes);
     window.Btn_DelRowClick();
-    EXPECT_EQ(Dialogs::lastText(), "Are you sure to delete the Row number 1");
+    EXPECT_EQ(Dialogs::Last_Text(), "Are you sure to delete the Row number 1");
     const GridData& grid = window.Data().Grid(kTransmitPdo);
     EXPECT_EQ(grid.Text(1, kPdoCobId), "0x202");
     EXPECT_EQ(grid.Text(1, kPdoAddressB1), "1");  // hidden: stays
@@ -152,7 +152,7 @@ TEST_F(FrameWindowTest, J1939KeyOfBlanksIsShownAndChecked) {
     EXPECT_EQ(Cell(window, 2, kRecJ1939Pgn), " ");
     window.Btn_OKClick();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(Dialogs::lastText(), "Error in row 2!! PGN must be between 0 and 0xFFFF");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error in row 2!! PGN must be between 0 and 0xFFFF");
     window.reject();
 }
 
@@ -215,16 +215,16 @@ TEST_F(DefOffsetWindowTest, LeavingAfterAnEditOnAnySlaveAsks) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&window.View(kDefOffsetByteIn), &escape);
     EXPECT_FALSE(window.isVisible()) << "nothing changed: no question";
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
 
     window.show();
     Set(window, kDefOffsetByteOut, 1, kDefOffsetOffset, "7");
     window.findChild<QComboBox*>("CB_Node")->setCurrentIndex(1);  // the edit lies on the slave not shown
-    Dialogs::setNextAnswer(Answer::No);
+    Dialogs::Set_Next_Answer(Answer::No);
     Click(window, "Btn_Cancel");
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(Dialogs::lastText(), "Do you want to exit without saving changes?");
-    Dialogs::setNextAnswer(Answer::Yes);
+    EXPECT_EQ(Dialogs::Last_Text(), "Do you want to exit without saving changes?");
+    Dialogs::Set_Next_Answer(Answer::Yes);
     window.close();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(std::filesystem::exists(state.Files.In("DNETM_DefOff.xml")));
@@ -239,7 +239,7 @@ TEST_F(DefOffsetWindowTest, AnOutputByteGivenTwiceIsRefusedAndTheWindowStaysOpen
     Set(window, kDefOffsetByteOut, 2, kDefOffsetOffset, "9");
     window.Btn_OKClick();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(Dialogs::lastText(),
+    EXPECT_EQ(Dialogs::Last_Text(),
               "Error!! The Output Offset 9 of the Data Array is given to the Slave ID 3 Byte 1 and to the Slave ID 5 "
               "Byte 2");
     EXPECT_FALSE(std::filesystem::exists(state.Files.In("DNETM_DefOff.xml")));
@@ -261,7 +261,7 @@ TEST_F(DefOffsetWindowTest, AnIllFormedOffsetFileIsReportedAndTheSlavesShowEmpty
     test::Write_File(state.Files.In("DNETM_DefOff.xml"), "<Define_Offset><Nodo_DNET>");
     TFDefOffset window(state);
     window.show();
-    EXPECT_TRUE(Dialogs::lastText().contains("DNETM_DefOff.xml"));
+    EXPECT_TRUE(Dialogs::Last_Text().contains("DNETM_DefOff.xml"));
     EXPECT_EQ(window.findChild<QComboBox*>("CB_Node")->count(), 2);
     EXPECT_EQ(window.Model(kDefOffsetByteIn).rowCount(), 2);
     EXPECT_EQ(window.Offsets()[0].byteIn[0], DNetByte{});
@@ -273,11 +273,11 @@ TEST_F(DefOffsetWindowTest, AnUnreadableNetworkKeepsTheOffsetFile) {
     test::Write_File(state.Files.In("DNETM_DefOff.xml"), offsets);
     TFDefOffset window(state);
     window.show();
-    EXPECT_TRUE(Dialogs::lastText().contains("DNETM_Net.xml"));
-    Dialogs::clear();
+    EXPECT_TRUE(Dialogs::Last_Text().contains("DNETM_Net.xml"));
+    Dialogs::Clear();
     window.Btn_OKClick();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(Dialogs::lastText().contains("DNETM_Net.xml"));
+    EXPECT_TRUE(Dialogs::Last_Text().contains("DNETM_Net.xml"));
     EXPECT_EQ(test::Read_File(state.Files.In("DNETM_DefOff.xml")), offsets);
 }
 
@@ -322,9 +322,9 @@ TEST_F(DefOffsetWindowTest, OneSlavesBytesGoOutAndComeBackCellForCellSavedOnlyBy
         Set(source, kDefOffsetByteOut, static_cast<int>(i) + 1, kDefOffsetOffset, bytes[i].first);
         Set(source, kDefOffsetByteOut, static_cast<int>(i) + 1, kDefOffsetMnemonic, bytes[i].second);
     }
-    Dialogs::setNextFile(Chosen(dir / "out.csv"));
+    Dialogs::Set_Next_File(Chosen(dir / "out.csv"));
     Click(source, "Btn_Export");
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << Dialogs::lastText().toStdString();
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty()) << Dialogs::Last_Text().toStdString();
     const std::string csv = test::Read_File(dir / "out.csv");
     EXPECT_EQ(csv.substr(0, 20), "\xEF\xBB\xBF" "Offset,Mnemonic\r\n");
 
@@ -332,10 +332,10 @@ TEST_F(DefOffsetWindowTest, OneSlavesBytesGoOutAndComeBackCellForCellSavedOnlyBy
     target.show();
     target.findChild<QComboBox*>("CB_Node")->setCurrentIndex(1);
     target.Set_Active_Grid(kDefOffsetByteOut);
-    Dialogs::setNextFile(Chosen(dir / "out.csv"));
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_File(Chosen(dir / "out.csv"));
+    Dialogs::Set_Next_Answer(Answer::Yes);
     Click(target, "Btn_Import");
-    EXPECT_EQ(Dialogs::lastText(), "Replace the rows of the table with the rows of the file? Rows in the file: 8");
+    EXPECT_EQ(Dialogs::Last_Text(), "Replace the rows of the table with the rows of the file? Rows in the file: 8");
     for (size_t i = 0; i < bytes.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         EXPECT_EQ(target.Model(kDefOffsetByteOut).Grid().Text(row, kDefOffsetOffset), bytes[i].first) << row;
@@ -343,7 +343,7 @@ TEST_F(DefOffsetWindowTest, OneSlavesBytesGoOutAndComeBackCellForCellSavedOnlyBy
     }
     EXPECT_EQ(target.Offsets(), source.Offsets());
     EXPECT_FALSE(std::filesystem::exists(state.Files.In("DNETM_DefOff.xml"))) << "nothing saved before OK";
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_Answer(Answer::Yes);
     source.reject();
 }
 
@@ -353,20 +353,20 @@ TEST_F(DefOffsetWindowTest, ImportAsksFirstAndRefusesMoreLinesThanTheSlaveHasByt
     window.show();
     Set(window, kDefOffsetByteIn, 1, kDefOffsetMnemonic, "kept");
     test::Write_File(dir / "in.csv", "Mnemonic;Offset\r\nspeed;4\r\n;\r\nextra;6\r\n");
-    Dialogs::setNextFile(Chosen(dir / "in.csv"));
+    Dialogs::Set_Next_File(Chosen(dir / "in.csv"));
     Click(window, "Btn_Import");
-    EXPECT_EQ(Dialogs::lastText(), "Line 4: the table holds no more than 2 rows");
+    EXPECT_EQ(Dialogs::Last_Text(), "Line 4: the table holds no more than 2 rows");
     EXPECT_EQ(window.Model(kDefOffsetByteIn).Grid().Text(1, kDefOffsetMnemonic), "kept");
 
     test::Write_File(dir / "in.csv", "Mnemonic;Offset\r\nspeed;4\r\n;\r\n;\r\n");  // empty lines past the end
-    Dialogs::setNextFile(Chosen(dir / "in.csv"));
-    Dialogs::setNextAnswer(Answer::No);
+    Dialogs::Set_Next_File(Chosen(dir / "in.csv"));
+    Dialogs::Set_Next_Answer(Answer::No);
     Click(window, "Btn_Import");
-    EXPECT_TRUE(Dialogs::lastText().startsWith("Replace the rows of the table"));
+    EXPECT_TRUE(Dialogs::Last_Text().startsWith("Replace the rows of the table"));
     EXPECT_EQ(window.Model(kDefOffsetByteIn).Grid().Text(1, kDefOffsetMnemonic), "kept") << "No keeps the grid";
 
-    Dialogs::setNextFile(Chosen(dir / "in.csv"));
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_File(Chosen(dir / "in.csv"));
+    Dialogs::Set_Next_Answer(Answer::Yes);
     Click(window, "Btn_Import");
     EXPECT_EQ(window.Model(kDefOffsetByteIn).Grid().Text(1, kDefOffsetOffset), "4");
     EXPECT_EQ(window.Model(kDefOffsetByteIn).Grid().Text(1, kDefOffsetMnemonic), "speed");

@@ -36,7 +36,7 @@ TEST_F(KnxWindowTest, ShowEditAndOkSavesTheFile) {
     Set(window, 1, kKnxMnemonic, "main pump");
     window.Btn_OKClick();
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
     std::string expected = kOneRow;
     expected.replace(expected.find("\"pump\""), 6, "\"main pump\"");
     EXPECT_EQ(test::Read_File(File()), expected);
@@ -48,7 +48,7 @@ TEST_F(KnxWindowTest, ARefusedRowKeepsTheWindowOpenAndTheFileUntouched) {
     window.show();
     Set(window, 1, kKnxDestinationAddress, "32/0/0");
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText().toStdString(),
+    EXPECT_EQ(Dialogs::Last_Text().toStdString(),
               "Error row 1!! Destination Address must be a Group Address main/middle/sub (0-31/0-7/0-255) or "
               "main/sub (0-31/0-2047), not all zero, or a number between 1 and 65535");
     EXPECT_TRUE(window.isVisible());
@@ -63,9 +63,9 @@ TEST_F(KnxWindowTest, DeleteAsksWithItsOwnTextAndLeavesHiddenColumns) {
     window.show();
     window.Set_Column_Hidden(0, kKnxMnemonic, true);
     window.View().Set_Current_Cell(1, kKnxSourceAddress);
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_Answer(Answer::Yes);
     window.Btn_DelRowClick();
-    EXPECT_EQ(Dialogs::lastText(), "Are you sure to delete the Row number 1");
+    EXPECT_EQ(Dialogs::Last_Text(), "Are you sure to delete the Row number 1");
     EXPECT_EQ(Cell(window, 1, kKnxSourceAddress), "");
     EXPECT_EQ(Cell(window, 1, kKnxMnemonic), "pump");  // hidden: not shifted, not cleared
     window.reject();

@@ -35,9 +35,9 @@ protected:
             dialog.LB_KeywordsDblClick(keywords->item(0));
             if (ok) return dialog.Btn_OKClick();
             dialog.reject();  // the typed text is lost only after the discard question: No keeps the dialog
-            EXPECT_EQ(Dialogs::lastText(), "Do you want to exit without saving changes?");
+            EXPECT_EQ(Dialogs::Last_Text(), "Do you want to exit without saving changes?");
             ASSERT_TRUE(dialog.isVisible());
-            Dialogs::setNextAnswer(Dialogs::Answer::Yes);
+            Dialogs::Set_Next_Answer(Dialogs::Answer::Yes);
             dialog.reject();
         });
     }
@@ -110,7 +110,7 @@ TEST_F(MqttWindowTest, OkChecksBothGridsAndSavesBothSections) {
              {kSubPosition, "2"}, {kSubIPAddress, "10.0.0.1"}, {kSubPort, "70000"}, {kSubEthType, "ETH2"}})
         Set(window, kMqttSubscribe, 1, col, text);
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText(), "Error row 1!! [Subscribe] Port must be between 0 and 65535");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error row 1!! [Subscribe] Port must be between 0 and 65535");
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(std::filesystem::exists(File()));
 

@@ -78,7 +78,7 @@ TEST_F(ProtocolWindowsTest, NmeaReceiveSavesAKeyOfBlanksAndRefusesItsPgn) {
     set(2, kRecNmeaPgn, " ");
     set(2, kRecNmeaSourceAddress, "5");
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText(), "Error in row 2!! PGN must be between 0 and 0x1FFFF");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error in row 2!! PGN must be between 0 and 0x1FFFF");
     EXPECT_TRUE(window.isVisible());
 
     set(2, kRecNmeaPgn, "127250");
@@ -102,7 +102,7 @@ TEST_F(ProtocolWindowsTest, SnmpTrapRefusesRepeatedDescriptionsAcrossItsPages) {
     window.show();
     EXPECT_EQ(window.Data().Grid(kTrapWrite).Text(1, kTrWriteDescription), "level");
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText(), "Error row 1!! All Descriptions must be different, this one is already used: level");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error row 1!! All Descriptions must be different, this one is already used: level");
     EXPECT_TRUE(window.isVisible());
     window.reject();
 }

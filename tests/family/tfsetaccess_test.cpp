@@ -89,7 +89,7 @@ TEST_F(SetAccessWindowTest, OkSavesBothPagesAndCloses) {
     Set(window, 1, 2, kMbwPosition, "1434");
     window.bitbtn1Click();
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << Dialogs::lastText().toStdString();
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty()) << Dialogs::Last_Text().toStdString();
     const std::string saved = test::Read_File(File());
     EXPECT_NE(saved.find("Mnemonic=\"pump 1\"/></Modbus_Read>"), std::string::npos) << saved;
     EXPECT_NE(saved.find("<row Enable=\"Y\" Slave_ID=\"3\" Type=\"Holding Register\" Address=\"7\" NPoint=\"2\" "
@@ -106,7 +106,7 @@ TEST_F(SetAccessWindowTest, ARefusedRowKeepsTheWindowOpenAndTheFile) {
     Set(window, 1, 1, kMbwPosition, "1437");  // 8 coils from bit 0 fit; 9 do not
     Set(window, 1, 1, kMbwNPoint, "9");
     window.bitbtn1Click();
-    EXPECT_EQ(Dialogs::lastText(),
+    EXPECT_EQ(Dialogs::Last_Text(),
               "Error row 1!! [Modbus Write] Too many bytes to read starting from the Position indicate");
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(test::Read_File(File()), kFile);
@@ -152,12 +152,12 @@ TEST_F(SetAccessWindowTest, EachPageHasItsOwnCopiedRowFlagAndDeleteAsksWithText1
     EXPECT_TRUE(window.Do_Copy_In_Write());
     EXPECT_FALSE(window.Do_Copy_In_Read());
 
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_Answer(Answer::Yes);
     Click(window, "Btn_DelRow");
-    EXPECT_EQ(Dialogs::lastText(), "Are you sure to delete the Row number 1");
+    EXPECT_EQ(Dialogs::Last_Text(), "Are you sure to delete the Row number 1");
     EXPECT_EQ(window.Data().Grid(1).Text(1, kMbwSlaveId), "");
     EXPECT_EQ(window.Data().Grid(0).Text(1, kMbrSlaveId), "1");  // the other page is untouched
-    Dialogs::setNextAnswer(Answer::Yes);  // leave without saving the deletion
+    Dialogs::Set_Next_Answer(Answer::Yes);  // leave without saving the deletion
     window.reject();
     window.show();
     EXPECT_FALSE(window.Do_Copy_In_Write());

@@ -22,12 +22,12 @@ protected:
     const std::string illFormed = "<Root>\n<row Name=\"x\">\n</Root>";
 
     void Expect_Refused(FileDialog& window, const std::filesystem::path& file) {
-        Dialogs::clear();
+        Dialogs::Clear();
         test::Write_File(file, illFormed);
         test::Expect_Not_Opened(window);
-        ASSERT_EQ(Dialogs::shownTexts().size(), 1);
-        EXPECT_TRUE(Dialogs::lastText().contains(Q(file.filename().string()))) << U(Dialogs::lastText());
-        EXPECT_TRUE(Dialogs::lastText().contains(QStringLiteral("line 3"))) << U(Dialogs::lastText());
+        ASSERT_EQ(Dialogs::Shown_Texts().size(), 1);
+        EXPECT_TRUE(Dialogs::Last_Text().contains(Q(file.filename().string()))) << U(Dialogs::Last_Text());
+        EXPECT_TRUE(Dialogs::Last_Text().contains(QStringLiteral("line 3"))) << U(Dialogs::Last_Text());
         EXPECT_EQ(test::Read_File(file), illFormed);
         std::filesystem::remove(file);
     }

@@ -64,7 +64,7 @@ TEST_F(LanguageState, QuestionsHaveYesAndNoWithTheAskedDefaultOthersOk) {
 }
 
 TEST_F(LanguageState, ARealQuestionAnsweredWithEnterTakesItsDefault) {
-    Dialogs::setScripted(false);
+    Dialogs::Set_Scripted(false);
     bool sawBox = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -74,31 +74,31 @@ TEST_F(LanguageState, ARealQuestionAnsweredWithEnterTakesItsDefault) {
         QTest::keyClick(box, Qt::Key_Return);
     });
     const bool yes = Dialogs::Ask(nullptr, "Discard?", Dialogs::Answer::No);
-    Dialogs::setScripted(true);
+    Dialogs::Set_Scripted(true);
     EXPECT_TRUE(sawBox);
     EXPECT_FALSE(yes);
 }
 
 TEST_F(LanguageState, TheDiscardQuestionIsAskedInTheLoadedLanguageWithNoAsDefault) {
-    Dialogs::clear();
+    Dialogs::Clear();
     Switch_To("Italiano");
     EXPECT_FALSE(Dialogs::Ask_Discard_Changes(nullptr));
     Switch_To("English");
     EXPECT_FALSE(Dialogs::Ask_Discard_Changes(nullptr));
-    EXPECT_EQ(Dialogs::shownTexts(),
+    EXPECT_EQ(Dialogs::Shown_Texts(),
               (QStringList{QString::fromUtf8("Uscire senza salvare le modifiche?"),
                            "Do you want to exit without saving changes?"}));
-    EXPECT_EQ(Dialogs::lastKind(), Dialogs::Kind::Question);
-    EXPECT_EQ(Dialogs::lastDefault(), Dialogs::Answer::No);
-    Dialogs::clear();
+    EXPECT_EQ(Dialogs::Last_Kind(), Dialogs::Kind::Question);
+    EXPECT_EQ(Dialogs::Last_Default(), Dialogs::Answer::No);
+    Dialogs::Clear();
 }
 
 TEST(ErrorBox, ACaughtErrorShowsItsOwnTextReadAsUtf8) {
-    Dialogs::clear();
+    Dialogs::Clear();
     Dialogs::Show_Error(nullptr, std::runtime_error("Datei gr\xC3\xB6\xC3\x9F" "er als erlaubt"));
-    EXPECT_EQ(Dialogs::shownTexts(), QStringList{QString::fromUtf8("Datei gr\xC3\xB6\xC3\x9F" "er als erlaubt")});
-    EXPECT_EQ(Dialogs::lastKind(), Dialogs::Kind::Error);
-    Dialogs::clear();
+    EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{QString::fromUtf8("Datei gr\xC3\xB6\xC3\x9F" "er als erlaubt")});
+    EXPECT_EQ(Dialogs::Last_Kind(), Dialogs::Kind::Error);
+    Dialogs::Clear();
 }
 
 TEST(QtLocale, LanguageFilesMapToQtLocalesByTheirOwnOrEnglishName) {

@@ -21,13 +21,13 @@ TEST(XmlFile, FirstElementIsTheRootWhateverComesBeforeIt) {
 }
 
 TEST(XmlFile, EncodingNamedByTheDeclarationIsHonoured) {
-    const auto root_text = [](const std::string& bytes) {
+    const auto rootText = [](const std::string& bytes) {
         pugi::xml_document doc;
         Load_Xml_Text(doc, bytes, "t");
         return Child_Text(Root_Node(doc), "b").value_or("?");
     };
-    EXPECT_EQ(root_text("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a><b>caf\xE9</b></a>"), "caf\u00E9");
-    EXPECT_EQ(root_text("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a><b>caf\u00E9</b></a>"), "caf\u00E9");
+    EXPECT_EQ(rootText("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a><b>caf\xE9</b></a>"), "caf\u00E9");
+    EXPECT_EQ(rootText("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a><b>caf\u00E9</b></a>"), "caf\u00E9");
     // UTF-16, little endian with its byte order mark, as some editors save.
     const std::u16string wide = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a><b>caf\u00E9</b></a>";
     std::string bytes = "\xFF\xFE";
@@ -35,7 +35,7 @@ TEST(XmlFile, EncodingNamedByTheDeclarationIsHonoured) {
         bytes += static_cast<char>(c & 0xFF);
         bytes += static_cast<char>(c >> 8);
     }
-    EXPECT_EQ(root_text(bytes), "caf\u00E9");
+    EXPECT_EQ(rootText(bytes), "caf\u00E9");
 }
 
 TEST(XmlFile, ElementChildrenSkipCommentsInstructionsAndText) {

@@ -14,8 +14,8 @@ inline QString Gallery_File(const char* name) { return QDir(Gallery_Folder()).fi
 
 class ScriptedBoxes {
 public:
-    ScriptedBoxes() { Dialogs::setScripted(true); }
-    ~ScriptedBoxes() { Dialogs::setScripted(false); }
+    ScriptedBoxes() { Dialogs::Set_Scripted(true); }
+    ~ScriptedBoxes() { Dialogs::Set_Scripted(false); }
 };
 
 }  // namespace cs::test

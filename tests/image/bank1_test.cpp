@@ -154,7 +154,7 @@ TEST(Bank1, ReadingRulesOfParGen) {
         ASSERT_EQ(bank.size(), 2048u);
         const Bytes expected = Hex(c.bytes);
         EXPECT_EQ(Hex_Dump(Span(bank, c.offset, expected.size())), Hex_Dump(expected));
-        EXPECT_EQ(get_u32(bank, 0x7FC), Param_Bank_Checksum(bank));
+        EXPECT_EQ(Get_U32(bank, 0x7FC), Param_Bank_Checksum(bank));
     }
 }
 
@@ -178,7 +178,7 @@ TEST(Bank1, ChecksumIsTheByteSumOfTheFirst2044Bytes) {
     TParam_Bank values;
     values.Host_Name = std::string(31, '\xFF');
     const Bytes built = Build_Param_Bank(values);
-    EXPECT_EQ(get_u32(built, 0x7FC), Param_Bank_Checksum(built));
+    EXPECT_EQ(Get_U32(built, 0x7FC), Param_Bank_Checksum(built));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(BankDump, Bank1ShowsTextsAsTheDeviceReadsThemAndABrokenChecksum) {
 
     bank[0x010] = 1;  // a byte no field owns
     const std::string broken = Dump_Bank(bank, "bank1.bin");
-    const uint32_t stored = get_u32(bank, 0x7FC);
+    const uint32_t stored = Get_U32(bank, 0x7FC);
     EXPECT_TRUE(Has(broken, std::to_string(stored) + " (invalid: bytes 0 to 2043 sum to " + std::to_string(stored + 1) +
                                 ")")) << broken;
     EXPECT_TRUE(Has(broken, "Other bytes: 1 not zero, the first at 0x010\n")) << broken;

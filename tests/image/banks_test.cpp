@@ -36,7 +36,7 @@ TEST(Banks, NtpServerNameFillsTheFirst1024BytesOfBank2) {
     const CompiledBanks banks = project.Compile();
     EXPECT_EQ(Span(banks.bank2, 0, 1024), As_Bytes(name.substr(0, 1024)));  // no zero byte after it
     EXPECT_EQ(Span(banks.bank2, 1024, 2), Hex("66 00"));                    // the block follows at once
-    EXPECT_EQ(get_u32(banks.bank1, 0x03C), 0x80000u);
+    EXPECT_EQ(Get_U32(banks.bank1, 0x03C), 0x80000u);
 }
 
 TEST(Banks, ShortNtpServerNameIsAOneByteTextFollowedByZeros) {
@@ -62,12 +62,12 @@ TEST(Banks, CompilingTwiceGivesIdenticalFiles) {
 TEST(Banks, NothingOfAnEarlierProjectReachesTheNextCompile) {
     ImageProject withNtp;
     Fill_Project(withNtp);
-    ASSERT_EQ(get_u32(withNtp.Compile().bank1, 0x03C), 0x80000u);
+    ASSERT_EQ(Get_U32(withNtp.Compile().bank1, 0x03C), 0x80000u);
     ImageProject withoutFiles;
     const CompiledBanks banks = withoutFiles.Compile();
-    EXPECT_EQ(get_u32(banks.bank1, 0x03C), 0u);
+    EXPECT_EQ(Get_U32(banks.bank1, 0x03C), 0u);
     EXPECT_EQ(Span(banks.bank2, 0, 1024), Bytes(1024, 0));
-    EXPECT_EQ(get_u32(banks.bank1, 0x7FC), 3470u);
+    EXPECT_EQ(Get_U32(banks.bank1, 0x7FC), 3470u);
     EXPECT_EQ(banks.bank2.size(), 1079u);
 }
 

@@ -96,9 +96,9 @@ TEST(IEC61850Block, KnownCertificateTableOnlyWhileTlsAndTheRestrictionAreBothOne
         project.ParGen(c.tls);
         project.Known_Certs(Cert_Row("Y", "A") + Cert_Row("Y", "BC"));
         const Bytes block = Block_Of(project.Compile());
-        EXPECT_EQ(get_u32(block, 34), c.included ? 2u : 0u);
-        EXPECT_EQ(get_u32(block, 38), 0x80436u);  // always B + 54
-        EXPECT_EQ(get_u32(block, 50), c.included ? 0x80446u : 0x80436u);
+        EXPECT_EQ(Get_U32(block, 34), c.included ? 2u : 0u);
+        EXPECT_EQ(Get_U32(block, 38), 0x80436u);  // always B + 54
+        EXPECT_EQ(Get_U32(block, 50), c.included ? 0x80446u : 0x80436u);
         EXPECT_EQ(block.size(), c.included ? 76u : 55u);  // certificates read but not written
     }
 }
@@ -116,7 +116,7 @@ TEST(IEC61850Block, TlsEnableIsOnOnlyForTheNumberOne) {
         project.Known_Certs(Cert_Row("Y", "A"));
         const Bytes block = Block_Of(project.Compile());
         EXPECT_EQ(Span(block, 2, 4), Hex(c.bytes));
-        EXPECT_EQ(get_u32(block, 34), std::string(c.bytes) == "01 00 00 00" ? 1u : 0u);
+        EXPECT_EQ(Get_U32(block, 34), std::string(c.bytes) == "01 00 00 00" ? 1u : 0u);
     }
 }
 
@@ -125,9 +125,9 @@ TEST(IEC61850Block, KeyIsInThePoolEvenWithTlsOff) {
     project.ParGen(El("TLS_Server_Enable", "0") + El("TLS_Server_Key", "KEY"));
     const CompiledBanks banks = project.Compile();
     const Bytes block = Block_Of(banks);
-    EXPECT_EQ(get_u32(block, 2), 0u);
-    EXPECT_EQ(get_u32(block, 6), 0x80437u);
-    EXPECT_EQ(get_u32(block, 10), 3u);
+    EXPECT_EQ(Get_U32(block, 2), 0u);
+    EXPECT_EQ(Get_U32(block, 6), 0x80437u);
+    EXPECT_EQ(Get_U32(block, 10), 3u);
     EXPECT_EQ(Hex_Dump(Span(block, 54, 5)), Hex_Dump(Hex("00 4B 45 59 00")));
 }
 
@@ -135,9 +135,9 @@ TEST(IEC61850Block, KeyCountsUtf8BytesAndPasswordStoresOneBytePerCharacter) {
     ImageProject project;
     project.ParGen(El("TLS_Server_Key", "\u00E9") + El("IEC61850_Server_Password", "\u00E9"));
     const Bytes block = Block_Of(project.Compile());
-    EXPECT_EQ(get_u32(block, 6), 0x80437u);   // key
-    EXPECT_EQ(get_u32(block, 10), 2u);        // two UTF-8 bytes
-    EXPECT_EQ(get_u32(block, 42), 0x8043Au);  // password after the key and its zero byte
+    EXPECT_EQ(Get_U32(block, 6), 0x80437u);   // key
+    EXPECT_EQ(Get_U32(block, 10), 2u);        // two UTF-8 bytes
+    EXPECT_EQ(Get_U32(block, 42), 0x8043Au);  // password after the key and its zero byte
     EXPECT_EQ(Hex_Dump(Span(block, 54, 6)), Hex_Dump(Hex("00 C3 A9 00 E9 00")));
     EXPECT_EQ(block.size(), 60u);
 }
@@ -155,41 +155,41 @@ TEST(IEC61850Block, EveryPointerAddressesItsTextInPoolOrder) {
     constexpr uint32_t B = 0x80400;
 
     EXPECT_EQ(Span(block, 0, 2), Hex("70 11"));  // port 70000 keeps its low 16 bits: 4464
-    const uint32_t knownAdd = get_u32(block, 38), varAdd = get_u32(block, 50);
+    const uint32_t knownAdd = Get_U32(block, 38), varAdd = Get_U32(block, 50);
     EXPECT_EQ(knownAdd, B + 54);
-    EXPECT_EQ(get_u32(block, 34), 3u);
+    EXPECT_EQ(Get_U32(block, 34), 3u);
     EXPECT_EQ(varAdd, B + 54 + 3 * 8);
-    EXPECT_EQ(get_u32(block, 46), 3u);
+    EXPECT_EQ(Get_U32(block, 46), 3u);
     const uint32_t emptyText = varAdd + 3 * 32;
     EXPECT_EQ(bank2[emptyText - 0x80000], 0);
-    EXPECT_EQ(get_u32(block, 6), emptyText + 1);  // the key is the first text
-    EXPECT_EQ(Text_At(bank2, get_u32(block, 6)), "key\nline 2");
-    EXPECT_EQ(get_u32(block, 10), 10u);
-    EXPECT_EQ(Text_At(bank2, get_u32(block, 14)), "kp");
-    EXPECT_EQ(Text_At(bank2, get_u32(block, 18)), "server");
-    EXPECT_EQ(get_u32(block, 22), 6u);
-    EXPECT_EQ(Text_At(bank2, get_u32(block, 26)), "root");
-    EXPECT_EQ(get_u32(block, 30), 4u);
-    EXPECT_EQ(Text_At(bank2, get_u32(block, 42)), "pw");
+    EXPECT_EQ(Get_U32(block, 6), emptyText + 1);  // the key is the first text
+    EXPECT_EQ(Text_At(bank2, Get_U32(block, 6)), "key\nline 2");
+    EXPECT_EQ(Get_U32(block, 10), 10u);
+    EXPECT_EQ(Text_At(bank2, Get_U32(block, 14)), "kp");
+    EXPECT_EQ(Text_At(bank2, Get_U32(block, 18)), "server");
+    EXPECT_EQ(Get_U32(block, 22), 6u);
+    EXPECT_EQ(Text_At(bank2, Get_U32(block, 26)), "root");
+    EXPECT_EQ(Get_U32(block, 30), 4u);
+    EXPECT_EQ(Text_At(bank2, Get_U32(block, 42)), "pw");
 
     const size_t known = knownAdd - B;
-    EXPECT_EQ(Text_At(bank2, get_u32(block, known + 0)), "k1");
-    EXPECT_EQ(get_u32(block, known + 4), 2u);
+    EXPECT_EQ(Text_At(bank2, Get_U32(block, known + 0)), "k1");
+    EXPECT_EQ(Get_U32(block, known + 4), 2u);
     // The empty certificate has length 0 and the address where the next text begins.
-    EXPECT_EQ(get_u32(block, known + 12), 0u);
-    EXPECT_EQ(get_u32(block, known + 8), get_u32(block, known + 16));
-    EXPECT_EQ(Text_At(bank2, get_u32(block, known + 16)), "k3");
+    EXPECT_EQ(Get_U32(block, known + 12), 0u);
+    EXPECT_EQ(Get_U32(block, known + 8), Get_U32(block, known + 16));
+    EXPECT_EQ(Text_At(bank2, Get_U32(block, known + 16)), "k3");
 
     const size_t vars = varAdd - B;
-    EXPECT_EQ(Text_At(bank2, get_u32(block, vars + 0)), "first");
-    EXPECT_EQ(get_u32(block, vars + 32), get_u32(block, vars + 64));  // the empty name: the next text's address
-    EXPECT_EQ(Text_At(bank2, get_u32(block, vars + 64)), "last");
+    EXPECT_EQ(Text_At(bank2, Get_U32(block, vars + 0)), "first");
+    EXPECT_EQ(Get_U32(block, vars + 32), Get_U32(block, vars + 64));  // the empty name: the next text's address
+    EXPECT_EQ(Text_At(bank2, Get_U32(block, vars + 64)), "last");
     EXPECT_EQ(Hex_Dump(Span(block, block.size() - 5, 5)), Hex_Dump(Hex("6C 61 73 74 00")));  // nothing pads it
 
     // Pool order: key, key password, server, root, password, known certificates, names.
-    const uint32_t order[] = {get_u32(block, 6),          get_u32(block, 14),         get_u32(block, 18),
-                              get_u32(block, 26),         get_u32(block, 42),         get_u32(block, known + 0),
-                              get_u32(block, known + 16), get_u32(block, vars + 0),   get_u32(block, vars + 64)};
+    const uint32_t order[] = {Get_U32(block, 6),          Get_U32(block, 14),         Get_U32(block, 18),
+                              Get_U32(block, 26),         Get_U32(block, 42),         Get_U32(block, known + 0),
+                              Get_U32(block, known + 16), Get_U32(block, vars + 0),   Get_U32(block, vars + 64)};
     for (size_t i = 1; i < std::size(order); ++i) EXPECT_LT(order[i - 1], order[i]) << i;
 }
 
@@ -201,8 +201,8 @@ TEST(IEC61850Block, OnlyRowsEnabledWithExactlyYAreCompiled) {
     project.Known_Certs("<row Certificate=\"no enable\"/>" + Cert_Row("n", "lower") + Cert_Row("Y", "taken"));
     project.ParGen(Tls("1", "1"));
     const Bytes block = Block_Of(project.Compile());
-    EXPECT_EQ(get_u32(block, 46), 1u);
-    EXPECT_EQ(get_u32(block, 34), 1u);
+    EXPECT_EQ(Get_U32(block, 46), 1u);
+    EXPECT_EQ(Get_U32(block, 34), 1u);
 }
 
 // One row of the variable table as the compiler reads it, with either decimal mark of the system.

@@ -140,9 +140,9 @@ inline void Answer_Next_Box(QMessageBox::StandardButton button, QString* text) {
 // (those inside `apart` left out).
 inline QStringList Clipped_Texts(QWidget* window, const QWidget* apart = nullptr) {
     QStringList clipped;
-    const auto left_out = [apart](const QWidget* widget) { return apart && apart->isAncestorOf(widget); };
+    const auto leftOut = [apart](const QWidget* widget) { return apart && apart->isAncestorOf(widget); };
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(window) || left_out(label) || label->text().isEmpty() || label->wordWrap() ||
+        if (!label->isVisibleTo(window) || leftOut(label) || label->text().isEmpty() || label->wordWrap() ||
             label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()) || !label->pixmap().isNull())
             continue;
         const int room = label->contentsRect().width() - 2 * std::max(0, label->margin()) - std::max(0, label->indent());
@@ -151,7 +151,7 @@ inline QStringList Clipped_Texts(QWidget* window, const QWidget* apart = nullptr
             clipped << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(label->objectName(), label->text()).arg(needed).arg(room);
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(window) || left_out(button) || button->text().isEmpty()) continue;
+        if (!button->isVisibleTo(window) || leftOut(button) || button->text().isEmpty()) continue;
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();

@@ -213,7 +213,7 @@ TEST_F(Journey, FirstSessionOfANewUser) {
     }
 
     // Options: Italian, then English again; every window follows.
-    const auto choose_language = [&](TFSoftOptions& options, const char* language) {
+    const auto chooseLanguage = [&](TFSoftOptions& options, const char* language) {
         options.PC_Options->setCurrentWidget(options.TS_Language);
         QLabel* slot = nullptr;
         for (QLabel* name : options.L_L)
@@ -225,7 +225,7 @@ TEST_F(Journey, FirstSessionOfANewUser) {
         EXPECT_TRUE(question.contains(QLatin1String(language))) << U(question);
     };
     In_Modal<TFSoftOptions>(Button("Btn_Opz"), [&](TFSoftOptions& options) {
-        choose_language(options, "Italiano");
+        chooseLanguage(options, "Italiano");
         Expect_Nothing_Clipped(&options, "options in Italian");
         Click(options.Btn_OK);
     });
@@ -239,7 +239,7 @@ TEST_F(Journey, FirstSessionOfANewUser) {
         Click(Button_Of(step2, "Btn_Cancel"));
     });
     In_Modal<TFSoftOptions>(Button("Btn_Opz"), [&](TFSoftOptions& options) {
-        choose_language(options, "English");
+        chooseLanguage(options, "English");
         Click(options.Btn_OK);
     });
     EXPECT_EQ(state.Language, "English");

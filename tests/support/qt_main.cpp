@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
         return cs::test::kSkippedExitCode;
     }
     QApplication app(argc, argv);
-    cs::Dialogs::setScripted(true);
+    cs::Dialogs::Set_Scripted(true);
     return RUN_ALL_TESTS();
 }

@@ -17,7 +17,7 @@ enum class TestFolder {
 class WindowTest : public ::testing::Test {
 protected:
     explicit WindowTest(TestFolder folder = TestFolder::Project) {
-        Dialogs::clear();
+        Dialogs::Clear();
         state.Text_Table.Load_Default_Texts();
         if (folder == TestFolder::Program) {
             state.Set_Program_Folder(dir.path());
@@ -26,7 +26,7 @@ protected:
             state.Set_Files();
         }
     }
-    ~WindowTest() override { Dialogs::clear(); }
+    ~WindowTest() override { Dialogs::Clear(); }
 
     TempDir dir;
     SharedState state;

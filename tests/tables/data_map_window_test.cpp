@@ -102,15 +102,15 @@ TEST_F(DataMapWindowTest, GridMarksTheRowsAndTheMapFollowsEdits) {
     Set(window, 3, kIecPosition, "6");
     EXPECT_EQ(Row_Hint(window, 3), "Overlap with row 2, bytes 6 to 7");
     window.View().Set_Current_Cell(1, kIecName);
-    Dialogs::setScripted(true);
-    Dialogs::setNextAnswer(Dialogs::Answer::Yes);
+    Dialogs::Set_Scripted(true);
+    Dialogs::Set_Next_Answer(Dialogs::Answer::Yes);
     Click(window, "Btn_DelRow");
     EXPECT_EQ(Row_Hint(window, 2), "Overlap with row 1, bytes 6 to 7");
     EXPECT_EQ(map.View().Map().variables.size(), 2u);
 }
 
 TEST_F(DataMapWindowTest, NextFreePositionFillsThePosition) {
-    Dialogs::setScripted(true);
+    Dialogs::Set_Scripted(true);
     Write(test::Variable_Row("Y", "Temp", "Int", "4", "0") + test::Variable_Row("Y", "Word", "Int", "2", "") +
           test::Variable_Row("Y", "Flow", "Float", "4", "") + test::Variable_Row("Y", "Run", "Digital (Bit)", "1", "") +
           test::Variable_Row("Y", "Stop", "Digital (Bit)", "1", "") +
@@ -147,17 +147,17 @@ TEST_F(DataMapWindowTest, NextFreePositionFillsThePosition) {
     QTest::keyClick(window.View().viewport(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(text(6, kIecPosition), "6");
     EXPECT_EQ(text(6, kIecStartBit), "6") << "a chosen bit is kept";
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
 
     fill(7);
-    EXPECT_EQ(Dialogs::lastText(), "Select the Type and insert a Length between 1 and 4 first");
+    EXPECT_EQ(Dialogs::Last_Text(), "Select the Type and insert a Length between 1 and 4 first");
     fill(1);
-    EXPECT_EQ(Dialogs::lastText(), "The row has a Position already");
+    EXPECT_EQ(Dialogs::Last_Text(), "The row has a Position already");
     EXPECT_EQ(text(1, kIecPosition), "0");
 }
 
 TEST_F(DataMapWindowTest, NextFreePositionSaysWhenNothingFits) {
-    Dialogs::setScripted(true);
+    Dialogs::Set_Scripted(true);
     // Bytes 3 and 4 are the only free ones (no window would save Length 1433, but the map takes it as read).
     Write(test::Variable_Row("Y", "Head", "Int", "3", "0") + test::Variable_Row("Y", "New", "Int", "4", "") +
           test::Variable_Row("Y", "Rest", "Int", "1433", "5"));
@@ -166,7 +166,7 @@ TEST_F(DataMapWindowTest, NextFreePositionSaysWhenNothingFits) {
     QAction* action = window.View().findChild<QAction*>("A_NextFreePosition");
     window.View().Set_Current_Cell(2, kIecName);
     action->trigger();
-    EXPECT_EQ(Dialogs::lastText(), "No free place of this length in the Internal Data Array");
+    EXPECT_EQ(Dialogs::Last_Text(), "No free place of this length in the Internal Data Array");
     EXPECT_EQ(window.Data().Grid(0).Text(2, kIecPosition), "");
 
     Set(window, 2, kIecLength, "2");
@@ -175,7 +175,7 @@ TEST_F(DataMapWindowTest, NextFreePositionSaysWhenNothingFits) {
 }
 
 TEST_F(DataMapWindowTest, SavesThePictureAsPngAndSvg) {
-    Dialogs::setScripted(true);
+    Dialogs::Set_Scripted(true);
     Write(test::Variable_Row("Y", "Temp", "Int", "4", "0") + test::Variable_Row("Y", "Flow", "Float", "4", "2"));
     TFIEC61850_Variables window(state);
     window.show();
@@ -191,7 +191,7 @@ TEST_F(DataMapWindowTest, SavesThePictureAsPngAndSvg) {
     EXPECT_NE(svg.find(">1408<"), std::string::npos) << "the last line's offset is text";
 
     EXPECT_FALSE(map.Save_Picture(QString::fromStdString((dir / "no_folder" / "map.png").string())));
-    EXPECT_TRUE(Dialogs::lastText().startsWith("The picture could not be saved: ")) << Dialogs::lastText().toStdString();
+    EXPECT_TRUE(Dialogs::Last_Text().startsWith("The picture could not be saved: ")) << Dialogs::Last_Text().toStdString();
 }
 
 }  // namespace
@@ -237,8 +237,8 @@ TEST_F(DataMapWindowTest, ContextMenuOnARealDisplay) {
     xdotool({"click", "3"});
     QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(window.Data().Grid(0).Text(2, kIecPosition)), QString("4"), 8000);
     EXPECT_TRUE(offered.contains(QStringLiteral("Next free position"))) << offered.join(", ").toStdString();
-    Dialogs::setScripted(true);
-    Dialogs::setNextAnswer(Dialogs::Answer::Yes);  // leave without saving the filled position
+    Dialogs::Set_Scripted(true);
+    Dialogs::Set_Next_Answer(Dialogs::Answer::Yes);  // leave without saving the filled position
     window.reject();
 }
 

@@ -106,7 +106,7 @@ TEST_F(GridKeysTest, ACertificateIsPastedWholeAndRowCopyAndPasteStillWork) {
     grid.Set_Current_Cell(2, kCertMnemonic);
     window.Btn_PasteRowClick();
     EXPECT_EQ(Cell(window, 2, kCertCertificate), kPem);
-    EXPECT_EQ(Dialogs::unansweredQuestions(), 0);
+    EXPECT_EQ(Dialogs::Unanswered_Questions(), 0);
 
     // Ctrl+V in an open editor is the editor's paste.
     grid.Set_Current_Cell(3, kCertMnemonic);
@@ -230,13 +230,13 @@ TEST_F(GridKeysTest, QuestionsThatDiscardOrOverwriteDefaultToNo) {
     Set(window, 1, kIecName, "Temp");
     window.View().Set_Current_Cell(1, kIecName);
     window.Btn_DelRowClick();
-    EXPECT_EQ(Dialogs::lastKind(), Dialogs::Kind::Question);
-    EXPECT_EQ(Dialogs::lastDefault(), Answer::No);
+    EXPECT_EQ(Dialogs::Last_Kind(), Dialogs::Kind::Question);
+    EXPECT_EQ(Dialogs::Last_Default(), Answer::No);
 
     window.Btn_CopyRowClick();
     window.Btn_PasteRowClick();  // onto the used row itself
-    EXPECT_EQ(Dialogs::lastText(), "Row Already used. Do you want to overwrite the values?");
-    EXPECT_EQ(Dialogs::lastDefault(), Answer::No);
+    EXPECT_EQ(Dialogs::Last_Text(), "Row Already used. Do you want to overwrite the values?");
+    EXPECT_EQ(Dialogs::Last_Default(), Answer::No);
     window.reject();
 }
 

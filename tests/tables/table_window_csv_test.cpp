@@ -54,7 +54,7 @@ TEST_F(TableCsvWindowTest, EachGridsContextMenuOffersTheSameTwo) {
     EXPECT_EQ(actions[0]->text(), "Export…");
     EXPECT_EQ(actions[1]->text(), "Import…");
     window.show();
-    Dialogs::setNextFile(Choose(Csv()));
+    Dialogs::Set_Next_File(Choose(Csv()));
     actions[0]->trigger();
     EXPECT_EQ(test::Read_File(Csv()).substr(0, 9), "\xEF\xBB\xBF" "Enable");
 }
@@ -64,15 +64,15 @@ TEST_F(TableCsvWindowTest, ExportWritesTheGridAsShownIncludingUnsavedEdits) {
     TFIEC61850_Variables window(state);
     window.show();
     window.Model().setData(window.Model().Cell_Index(2, kIecName), "Edited", Qt::EditRole);
-    Dialogs::setNextFile(Choose(Csv()));
+    Dialogs::Set_Next_File(Choose(Csv()));
     Click(window, "Btn_Export");
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << Dialogs::lastText().toStdString();
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty()) << Dialogs::Last_Text().toStdString();
     const std::string csv = test::Read_File(Csv());
     EXPECT_EQ(csv, Grid_To_Csv(window.Data().Grid(0), Csv_Separator_For(Get_Decimal_Separator())));
     EXPECT_NE(csv.find("\"boiler, top\""), std::string::npos);
     EXPECT_NE(csv.find("Edited"), std::string::npos);
 
-    Dialogs::setNextFile(QString());  // cancelled: nothing written
+    Dialogs::Set_Next_File(QString());  // cancelled: nothing written
     std::filesystem::remove(Csv());
     Click(window, "Btn_Export");
     EXPECT_FALSE(std::filesystem::exists(Csv()));
@@ -85,15 +85,15 @@ TEST_F(TableCsvWindowTest, ImportAsksThenFillsTheGridAndOnlyOkWritesTheFile) {
     TFIEC61850_Variables window(state);
     window.show();
 
-    Dialogs::setNextFile(Choose(Csv()));
-    Dialogs::setNextAnswer(Answer::No);
+    Dialogs::Set_Next_File(Choose(Csv()));
+    Dialogs::Set_Next_Answer(Answer::No);
     Click(window, "Btn_Import");
-    EXPECT_EQ(Dialogs::lastText(), "Replace the rows of the table with the rows of the file? Rows in the file: 2\n"
+    EXPECT_EQ(Dialogs::Last_Text(), "Replace the rows of the table with the rows of the file? Rows in the file: 2\n"
                                    "Columns not in the table, left out: Note");
     EXPECT_EQ(Cell(window, 1, kIecName), "Temp");
 
-    Dialogs::setNextFile(Choose(Csv()));
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_File(Choose(Csv()));
+    Dialogs::Set_Next_Answer(Answer::Yes);
     Click(window, "Btn_Import");
     EXPECT_EQ(Cell(window, 1, kIecName), "Level");
     EXPECT_EQ(Cell(window, 2, kIecName), "Pump");
@@ -113,15 +113,15 @@ TEST_F(TableCsvWindowTest, AFaultyFileIsReportedByLineAndChangesNothing) {
     test::Write_File(Csv(), "Name,Type\r\nA,Int\r\nB,Double\r\n");
     TFIEC61850_Variables window(state);
     window.show();
-    Dialogs::setNextFile(Choose(Csv()));
+    Dialogs::Set_Next_File(Choose(Csv()));
     Click(window, "Btn_Import");
-    EXPECT_EQ(Dialogs::lastText(), "Line 3: in the column Type, not among the choices: Double");
-    EXPECT_EQ(Dialogs::unansweredQuestions(), 0);
+    EXPECT_EQ(Dialogs::Last_Text(), "Line 3: in the column Type, not among the choices: Double");
+    EXPECT_EQ(Dialogs::Unanswered_Questions(), 0);
     EXPECT_EQ(Cell(window, 1, kIecName), "Temp");
 
-    Dialogs::setNextFile(Choose(dir / "missing.csv"));
+    Dialogs::Set_Next_File(Choose(dir / "missing.csv"));
     Click(window, "Btn_Import");
-    EXPECT_NE(Dialogs::lastText().indexOf("missing.csv"), -1);
+    EXPECT_NE(Dialogs::Last_Text().indexOf("missing.csv"), -1);
     EXPECT_EQ(Cell(window, 1, kIecName), "Temp");
 }
 

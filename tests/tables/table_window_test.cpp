@@ -77,11 +77,11 @@ TEST_F(EngineWindowTest, ButtonsActOnTheActivePageAndCopyingClearsTheOtherPagesF
     EXPECT_EQ(window.Data().Grid(0).Text(1, 2), "7");
 
     window.Btn_PasteRowClick();  // this page copied nothing
-    EXPECT_EQ(Dialogs::lastText(), "Error!!! Copy a valid row before Paste it");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error!!! Copy a valid row before Paste it");
     window.Btn_CopyRowClick();
     window.Set_Active_Grid(0);
     window.Btn_PasteRowClick();
-    EXPECT_EQ(Dialogs::lastText(), "Error!!! Copy a valid row before Paste it");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error!!! Copy a valid row before Paste it");
     window.reject();
 }
 
@@ -92,9 +92,9 @@ TEST_F(EngineWindowTest, DeleteOnAPageUsesTheWindowsConfirmation) {
     Set(window, 1, 1, 1, "a");
     Set(window, 1, 2, 1, "b");
     window.View(1).Set_Current_Cell(1, 1);
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_Answer(Answer::Yes);
     window.Btn_DelRowClick();
-    EXPECT_EQ(Dialogs::lastText(), QString::fromStdString(state.Text_Table[1288]) + "1");
+    EXPECT_EQ(Dialogs::Last_Text(), QString::fromStdString(state.Text_Table[1288]) + "1");
     EXPECT_EQ(window.Data().Grid(1).Text(1, 1), "b");
     window.reject();
 }
@@ -104,7 +104,7 @@ TEST_F(EngineWindowTest, OkChecksThenWritesEverySectionAndTheIndexColumn) {
     window.show();
     Set(window, 0, 1, 2, "0");
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText(), QString::fromStdString(state.Text_Table[1268] + "1" + state.Text_Table[1269]));
+    EXPECT_EQ(Dialogs::Last_Text(), QString::fromStdString(state.Text_Table[1268] + "1" + state.Text_Table[1269]));
     EXPECT_TRUE(window.isVisible());
 
     Set(window, 0, 1, 2, "5");

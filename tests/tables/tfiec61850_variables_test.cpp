@@ -99,7 +99,7 @@ TEST_F(Iec61850WindowTest, OkSavesValidRowsAndCloses) {
     window.Btn_OKClick();
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
     EXPECT_EQ(test::Read_File(File()),
               "<IEC61850_Variables><row Enable=\"Y\" Name=\"Temp\" Type=\"Float\" Length=\"4\" ReadOnly=\"\" "
               "Position=\"1437\" StartBit=\"\" Conversion=\"None\" MultiplicationFactor=\"None\" Swap=\"Y\" "
@@ -113,7 +113,7 @@ TEST_F(Iec61850WindowTest, OkWithAnInvalidRowShowsTheFirstErrorAndKeepsTheEdits)
     Set(window, 3, kIecName, "Third");
     Set(window, 3, kIecLength, "5");
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText(), "Error row 3!! Length must be between 1 and 4");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error row 3!! Length must be between 1 and 4");
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(Cell(window, 3, kIecLength), "5");
     EXPECT_EQ(test::Read_File(File()), kTwoRows);
@@ -121,7 +121,7 @@ TEST_F(Iec61850WindowTest, OkWithAnInvalidRowShowsTheFirstErrorAndKeepsTheEdits)
     Set(window, 3, kIecLength, "2");
     Set(window, 3, kIecPosition, "1438");
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::lastText(), "Error row 3!! Position must be between 0 and 1437");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error row 3!! Position must be between 0 and 1437");
     window.reject();
 }
 
@@ -130,9 +130,9 @@ TEST_F(Iec61850WindowTest, CancelLeavesTheFileAndTheNextShowingDropsTheEdits) {
     TFIEC61850_Variables window(state);
     window.show();
     Set(window, 1, kIecName, "Changed");
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_Answer(Answer::Yes);
     Click(window, "Btn_Cancel");
-    EXPECT_EQ(Dialogs::lastText(), "Do you want to exit without saving changes?");
+    EXPECT_EQ(Dialogs::Last_Text(), "Do you want to exit without saving changes?");
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(test::Read_File(File()), kTwoRows);
@@ -154,21 +154,21 @@ TEST_F(Iec61850WindowTest, CancelEscAndTheCloseBoxAskOnlyAfterAChange) {
         window.show();
         leave(way);
         EXPECT_FALSE(window.isVisible()) << way;
-        EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << way;
+        EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty()) << way;
 
         // A cell changed: No keeps the window and the edit, Yes leaves without saving.
         window.show();
         Set(window, 1, kIecName, "Pressure");
-        Dialogs::setNextAnswer(Answer::No);
+        Dialogs::Set_Next_Answer(Answer::No);
         leave(way);
         EXPECT_TRUE(window.isVisible()) << way;
-        EXPECT_EQ(Dialogs::lastText(), "Do you want to exit without saving changes?");
+        EXPECT_EQ(Dialogs::Last_Text(), "Do you want to exit without saving changes?");
         EXPECT_EQ(Cell(window, 1, kIecName), "Pressure");
-        Dialogs::setNextAnswer(Answer::Yes);
+        Dialogs::Set_Next_Answer(Answer::Yes);
         leave(way);
         EXPECT_FALSE(window.isVisible()) << way;
         EXPECT_EQ(test::Read_File(File()), kTwoRows);
-        Dialogs::clear();
+        Dialogs::Clear();
     }
     // A change undone by hand is no change.
     window.show();
@@ -176,7 +176,7 @@ TEST_F(Iec61850WindowTest, CancelEscAndTheCloseBoxAskOnlyAfterAChange) {
     Set(window, 1, kIecName, "Temp");
     window.reject();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
 }
 
 TEST_F(Iec61850WindowTest, OkRefusesWhileABlankRowHasRowsBelowIt) {
@@ -186,15 +186,15 @@ TEST_F(Iec61850WindowTest, OkRefusesWhileABlankRowHasRowsBelowIt) {
     window.View().Set_Current_Cell(1, kIecName);
     Click(window, "Btn_InsRow");
     Click(window, "Btn_OK");
-    EXPECT_EQ(Dialogs::lastText(), "Error row 1!! The row is empty but rows below it hold data: fill it or delete it");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error row 1!! The row is empty but rows below it hold data: fill it or delete it");
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(test::Read_File(File()), kTwoRows) << "nothing dropped, nothing saved";
 
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_Answer(Answer::Yes);
     window.View().Set_Current_Cell(1, kIecName);
     Click(window, "Btn_DelRow");
     Click(window, "Btn_OK");
-    EXPECT_EQ(window.result(), QDialog::Accepted) << Dialogs::lastText().toStdString();
+    EXPECT_EQ(window.result(), QDialog::Accepted) << Dialogs::Last_Text().toStdString();
     EXPECT_EQ(Cell(window, 1, kIecName), "Temp");
     EXPECT_EQ(Cell(window, 2, kIecName), "Alarm");
 }
@@ -221,12 +221,12 @@ TEST_F(Iec61850WindowTest, DeleteAsksAndActsOnlyOnYes) {
     window.show();
     window.View().Set_Current_Cell(1, kIecName);
 
-    Dialogs::setNextAnswer(Answer::No);
+    Dialogs::Set_Next_Answer(Answer::No);
     Click(window, "Btn_DelRow");
-    EXPECT_EQ(Dialogs::lastText(), "Are you sure to delete the Row number 1");
+    EXPECT_EQ(Dialogs::Last_Text(), "Are you sure to delete the Row number 1");
     EXPECT_EQ(Cell(window, 1, kIecName), "Temp");
 
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_Answer(Answer::Yes);
     Click(window, "Btn_DelRow");
     EXPECT_EQ(Cell(window, 1, kIecName), "Alarm");
     EXPECT_EQ(Cell(window, 50, kIecEnable), "");  // the freed last row is not enabled
@@ -251,7 +251,7 @@ TEST_F(Iec61850WindowTest, CopyAndPasteWithTheirMessages) {
     window.show();
     window.View().Set_Current_Cell(4, kIecName);
     Click(window, "Btn_PasteRow");
-    EXPECT_EQ(Dialogs::lastText(), "Error!!! Copy a valid row before Paste it");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error!!! Copy a valid row before Paste it");
 
     window.View().Set_Current_Cell(1, kIecName);
     Click(window, "Btn_CopyRow");
@@ -260,29 +260,29 @@ TEST_F(Iec61850WindowTest, CopyAndPasteWithTheirMessages) {
     window.View().Set_Current_Cell(4, kIecName);
     Click(window, "Btn_PasteRow");  // an empty row: no question
     EXPECT_EQ(Cell(window, 4, kIecName), "Temp");
-    EXPECT_EQ(Dialogs::shownTexts().size(), 1);
+    EXPECT_EQ(Dialogs::Shown_Texts().size(), 1);
 
     window.View().Set_Current_Cell(2, kIecName);
-    Dialogs::setNextAnswer(Answer::No);
+    Dialogs::Set_Next_Answer(Answer::No);
     Click(window, "Btn_PasteRow");
-    EXPECT_EQ(Dialogs::lastText(), "Row Already used. Do you want to overwrite the values?");
+    EXPECT_EQ(Dialogs::Last_Text(), "Row Already used. Do you want to overwrite the values?");
     EXPECT_EQ(Cell(window, 2, kIecName), "Alarm");
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_Answer(Answer::Yes);
     Click(window, "Btn_PasteRow");
     EXPECT_EQ(Cell(window, 2, kIecName), "Temp");
 
     // Shown again: the copy of the last showing cannot be pasted.
-    Dialogs::setNextAnswer(Answer::Yes);  // leave without saving the pasted row
+    Dialogs::Set_Next_Answer(Answer::Yes);  // leave without saving the pasted row
     window.reject();
     window.show();
     Click(window, "Btn_PasteRow");
-    EXPECT_EQ(Dialogs::lastText(), "Error!!! Copy a valid row before Paste it");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error!!! Copy a valid row before Paste it");
 
     // A clipboard of another shape (copied in another window) is refused.
     Click(window, "Btn_CopyRow");
     state.Row_Clipboard.cells.resize(3);
     Click(window, "Btn_PasteRow");
-    EXPECT_EQ(Dialogs::lastText(), "Error in the Copy values!!! Copy a valid row before Paste it");
+    EXPECT_EQ(Dialogs::Last_Text(), "Error in the Copy values!!! Copy a valid row before Paste it");
     window.reject();
 }
 
@@ -294,12 +294,12 @@ TEST_F(Iec61850WindowTest, UnreadableTableFileIsReportedAndTheWindowIsNotOpened)
     const std::string illFormed = "<Root>\n<row Name=\"x\">\n</Root>";
     for (TableWindow* window : std::initializer_list<TableWindow*>{&variables, &certificates}) {
         SCOPED_TRACE(window->objectName().toStdString());
-        Dialogs::clear();
+        Dialogs::Clear();
         test::Write_File(window->Table_File(), illFormed);
         test::Expect_Not_Opened(*window);
-        ASSERT_EQ(Dialogs::shownTexts().size(), 1);
-        EXPECT_TRUE(Dialogs::lastText().contains(Q(window->Table_File().filename().string())));
-        EXPECT_TRUE(Dialogs::lastText().contains("line 3")) << U(Dialogs::lastText());
+        ASSERT_EQ(Dialogs::Shown_Texts().size(), 1);
+        EXPECT_TRUE(Dialogs::Last_Text().contains(Q(window->Table_File().filename().string())));
+        EXPECT_TRUE(Dialogs::Last_Text().contains("line 3")) << U(Dialogs::Last_Text());
         EXPECT_EQ(test::Read_File(window->Table_File()), illFormed);
 
         // Shown without exec(), it closes again and its OK writes nothing.
@@ -309,10 +309,10 @@ TEST_F(Iec61850WindowTest, UnreadableTableFileIsReportedAndTheWindowIsNotOpened)
         EXPECT_EQ(test::Read_File(window->Table_File()), illFormed);
 
         std::filesystem::remove(window->Table_File());
-        Dialogs::clear();
+        Dialogs::Clear();
         QTimer::singleShot(0, window, [window] { Click(*window, "Btn_OK"); });
         EXPECT_EQ(window->exec(), QDialog::Accepted);
-        EXPECT_TRUE(Dialogs::shownTexts().isEmpty()) << U(Dialogs::lastText());
+        EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty()) << U(Dialogs::Last_Text());
     }
 }
 
@@ -351,9 +351,9 @@ TEST_F(Iec61850WindowTest, WriteFailureIsReportedAndTheWindowKeepsTheEdits) {
     // The project folder has gone since the window was shown.
     state.Files = Make_Project_Files(dir / "gone");
     window.Btn_OKClick();
-    EXPECT_TRUE(Dialogs::lastText().startsWith("Cannot write")) << Dialogs::lastText().toStdString();
-    EXPECT_TRUE(Dialogs::lastText().contains("IEC61850_Variables.xml"));
-    EXPECT_TRUE(Dialogs::lastText().contains("No such file or directory"));
+    EXPECT_TRUE(Dialogs::Last_Text().startsWith("Cannot write")) << Dialogs::Last_Text().toStdString();
+    EXPECT_TRUE(Dialogs::Last_Text().contains("IEC61850_Variables.xml"));
+    EXPECT_TRUE(Dialogs::Last_Text().contains("No such file or directory"));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(Cell(window, 1, kIecName), "Temp");
 
@@ -363,7 +363,7 @@ TEST_F(Iec61850WindowTest, WriteFailureIsReportedAndTheWindowKeepsTheEdits) {
     Set_Write_Limit_For_Tests(20);
     window.Btn_OKClick();
     Set_Write_Limit_For_Tests(-1);
-    EXPECT_TRUE(Dialogs::lastText().startsWith("Cannot write"));
+    EXPECT_TRUE(Dialogs::Last_Text().startsWith("Cannot write"));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(test::Read_File(File()), kTwoRows);
     window.reject();

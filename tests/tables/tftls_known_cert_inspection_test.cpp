@@ -61,7 +61,7 @@ TEST_F(KnownCertInspection, EveryFilledRowShowsItsSubjectValidityAndWarnings) {
     // Nothing of this is saved or refused: OK writes the rows as they are.
     window.Btn_OKClick();
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
     EXPECT_EQ(Read_File(state.Files.TLS_Known_Cert).find("CN=gw40518"), std::string::npos);
 }
 
@@ -109,7 +109,7 @@ TEST_F(KnownCertInspection, AFileDroppedOnARowFillsThatRow) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(row2.center()), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.View().viewport(), &drop);
-    EXPECT_EQ(U(Cell(window, 2, kCertCertificate)), Pem(m.ecServer.get())) << U(Dialogs::lastText());
+    EXPECT_EQ(U(Cell(window, 2, kCertCertificate)), Pem(m.ecServer.get())) << U(Dialogs::Last_Text());
     EXPECT_TRUE(Cell(window, 1, kCertCertificate).isEmpty());
     window.reject();
 }

@@ -54,7 +54,7 @@ TEST_F(TlsWindowTest, OkAlwaysSavesWhatWasTypedAndUntickedRowsAsN) {
     Tick(window, 2, false);
     window.Btn_OKClick();
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
     EXPECT_EQ(test::Read_File(File()),
               "<TLS_Server_Known_Cert><row Enable=\"Y\" Certificate=\"  -----BEGIN CERTIFICATE-----&#10;MIIB&#10;"
               "  -----END CERTIFICATE-----\" Mnemonic=\" first \"/><row Enable=\"N\" Certificate=\"second\" "
@@ -126,11 +126,11 @@ TEST_F(TlsWindowTest, DeleteYesAndNoAndTheFreedRowIsTicked) {
         Tick(window, row, false);
     }
     window.View().Set_Current_Cell(3, kCertCertificate);
-    Dialogs::setNextAnswer(Answer::No);
+    Dialogs::Set_Next_Answer(Answer::No);
     window.Btn_DelRowClick();
-    EXPECT_EQ(Dialogs::lastText(), "Are you sure to delete the Row number 3");
+    EXPECT_EQ(Dialogs::Last_Text(), "Are you sure to delete the Row number 3");
     EXPECT_EQ(Cell(window, 3, kCertCertificate), "c3");
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_Answer(Answer::Yes);
     window.Btn_DelRowClick();
     EXPECT_EQ(Cell(window, 3, kCertCertificate), "c4");
     EXPECT_EQ(Cell(window, 10, kCertCertificate), "");
@@ -150,17 +150,17 @@ TEST_F(TlsWindowTest, CopyAndPasteCarryTheEnableState) {
     // A mnemonic of blanks makes the row used in this grid.
     Set(window, 2, kCertMnemonic, "  ");
     window.View().Set_Current_Cell(2, kCertCertificate);
-    Dialogs::setNextAnswer(Answer::Yes);
+    Dialogs::Set_Next_Answer(Answer::Yes);
     window.Btn_PasteRowClick();
-    EXPECT_EQ(Dialogs::lastText(), "Row Already used. Do you want to overwrite the values?");
+    EXPECT_EQ(Dialogs::Last_Text(), "Row Already used. Do you want to overwrite the values?");
     EXPECT_EQ(Cell(window, 2, kCertCertificate), "cert");
     EXPECT_FALSE(Ticked(window, 2, kCertEnable));
 
     // A row holding only its box is overwritten without a question.
-    Dialogs::clear();
+    Dialogs::Clear();
     window.View().Set_Current_Cell(5, kCertCertificate);
     window.Btn_PasteRowClick();
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
     EXPECT_EQ(Cell(window, 5, kCertCertificate), "cert");
     window.reject();
 }

@@ -23,7 +23,7 @@ using test::Read_File;
 using test::TempDir;
 
 TEST(Step5, UpdateDeviceFromTheMainWindow) {
-    Dialogs::clear();
+    Dialogs::Clear();
     TempDir prog;
     SharedState state;
     auto window = std::make_unique<TFMontavoreFirmWare>(state, prog.path());
@@ -49,7 +49,7 @@ TEST(Step5, UpdateDeviceFromTheMainWindow) {
         boot.Btn_UpdateClick();
         boot.reject();
     });
-    Dialogs::setNextAnswer(Dialogs::Answer::Yes);  // send the defaults of a project never saved
+    Dialogs::Set_Next_Answer(Dialogs::Answer::Yes);  // send the defaults of a project never saved
     window->Update_Device();
 
     EXPECT_EQ(shownFields, (QStringList{"192", "168", "2", "205"}));
@@ -58,9 +58,9 @@ TEST(Step5, UpdateDeviceFromTheMainWindow) {
     EXPECT_TRUE(std::filesystem::exists(Bank1_File(state.Project_Path)));
     EXPECT_TRUE(std::filesystem::exists(Bank2_File(state.Project_Path)));
     const QString question = Text(state, 1060);
-    if (Dialogs::shownTexts() == QStringList{question, Text(state, kTextEchoNotPermitted)})
+    if (Dialogs::Shown_Texts() == QStringList{question, Text(state, kTextEchoNotPermitted)})
         GTEST_SKIP() << "ICMP not permitted here";
-    EXPECT_EQ(Dialogs::shownTexts(), (QStringList{question, "The update program has ended"}));
+    EXPECT_EQ(Dialogs::Shown_Texts(), (QStringList{question, "The update program has ended"}));
     EXPECT_EQ(Read_File(prog / "script_found.xml"), Read_File(prog / "Ethernet_Update.xml"));
     EXPECT_NE(Read_File(prog / "Ethernet_Update.xml").find("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>"),
               std::string::npos);
@@ -75,7 +75,7 @@ TEST(Step5, UpdateDeviceFromTheMainWindow) {
 class Step5Refusal : public ::testing::Test {
 protected:
     void SetUp() override {
-        Dialogs::clear();
+        Dialogs::Clear();
         window = std::make_unique<TFMontavoreFirmWare>(state, prog.path());
         state.Project_Name = "Plant";
         state.Project_Path = state.Projects_Path / "Plant";
@@ -87,7 +87,7 @@ protected:
         QObject::connect(&boot, &QDialog::finished, [this] { ++bootShown; });
         QTimer::singleShot(0, &boot, [&boot] { boot.reject(); });
     }
-    void TearDown() override { Dialogs::clear(); }
+    void TearDown() override { Dialogs::Clear(); }
     bool Banks_Written() const { return std::filesystem::exists(state.Project_Path / "bin" / "bank1.bin"); }
 
     TempDir prog;
@@ -97,9 +97,9 @@ protected:
 };
 
 TEST_F(Step5Refusal, DefaultsOfAProjectNeverSavedAreSentOnlyWhenTheUserSaysSo) {
-    Dialogs::setNextAnswer(Dialogs::Answer::No);
+    Dialogs::Set_Next_Answer(Dialogs::Answer::No);
     window->Update_Device();
-    EXPECT_EQ(Dialogs::shownTexts(), QStringList{Text(state, 1060)});
+    EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{Text(state, 1060)});
     EXPECT_FALSE(Banks_Written());
     EXPECT_EQ(bootShown, 0);
 }
@@ -109,7 +109,7 @@ TEST_F(Step5Refusal, HandEditedValueThatFailsTheChecksIsRefusedWithItsMessage) {
                                          "<IEC61850_Server_Name_Of_Server>gate\u0100way</IEC61850_Server_Name_Of_Server>"
                                          "</Par_Gen>");
     window->Update_Device();
-    EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The device cannot store the character U+0100 of the field "
+    EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{"The device cannot store the character U+0100 of the field "
                                                  "IEC61850_Server_Name_Of_Server"});
     EXPECT_FALSE(Banks_Written());
     EXPECT_EQ(bootShown, 0);
@@ -121,8 +121,8 @@ TEST_F(Step5Refusal, ProjectFolderTheScriptCannotNameIsRefusedBeforeAnythingIsWr
     window->Set_Files();
     test::Write_File(state.Files.ParGen, "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time></Par_Gen>");
     window->Update_Device();
-    ASSERT_EQ(Dialogs::shownTexts().size(), 1);
-    EXPECT_TRUE(Dialogs::lastText().contains("tab\\x09here")) << Dialogs::lastText().toStdString();
+    ASSERT_EQ(Dialogs::Shown_Texts().size(), 1);
+    EXPECT_TRUE(Dialogs::Last_Text().contains("tab\\x09here")) << Dialogs::Last_Text().toStdString();
     EXPECT_FALSE(Banks_Written());
     EXPECT_EQ(bootShown, 0);
 }
@@ -134,7 +134,7 @@ TEST_F(Step5Refusal, VariableRowBeyondTheTableIsRefused) {
         rows += "<row Enable=\"N\" Name=\"V" + std::to_string(i) + "\" Position=\"" + std::to_string(i) + "\"/>";
     test::Write_File(state.Files.IEC61850_Variables, "<IEC61850_Variables>" + rows + "</IEC61850_Variables>");
     window->Update_Device();
-    EXPECT_EQ(Dialogs::shownTexts(),
+    EXPECT_EQ(Dialogs::Shown_Texts(),
               QStringList{"Too many rows in IEC61850_Variables.xml: the table holds at most 50 rows"});
     EXPECT_FALSE(Banks_Written());
 }

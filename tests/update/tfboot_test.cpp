@@ -238,7 +238,7 @@ TEST_F(TFBootTest, SuccessfulUpdateStoresTheChoicesWritesTheScriptAndRunsTheUpda
 
     EXPECT_EQ(echo.hosts, (std::vector<std::string>{"127.0.0.1", "127.0.0.1"}));
     EXPECT_EQ(boot->ping_res, PingRes::Reply);
-    EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The update program has ended"});
+    EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{"The update program has ended"});
     EXPECT_TRUE(boot->isVisible());
     EXPECT_EQ(boot->Btn_Cancel->text(), "Close");
     EXPECT_EQ(state.Device_IP, "127.0.0.1");
@@ -293,16 +293,16 @@ TEST_F(TFBootTest, AddressThatIsNoSingleDeviceIsRefusedBeforeAnyTest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
-        Dialogs::clear();
+        Dialogs::Clear();
         FakeEcho& echo = Show_For_Update({test::Reply()});
         state.Device_IP = "remembered";
         QLineEdit* fields[] = {boot->E_IP1, boot->E_IP2, boot->E_IP3, boot->E_IP4};
         for (int i = 0; i < 4; ++i) fields[i]->setText(c.fields[i]);
         boot->Btn_UpdateClick();
         EXPECT_TRUE(echo.hosts.empty());
-        ASSERT_EQ(Dialogs::shownTexts().size(), 1);
-        EXPECT_TRUE(Dialogs::lastText().startsWith("Error!!! Check the Ip Address: ")) << Dialogs::lastText().toStdString();
-        EXPECT_TRUE(Dialogs::lastText().contains(c.told)) << Dialogs::lastText().toStdString();
+        ASSERT_EQ(Dialogs::Shown_Texts().size(), 1);
+        EXPECT_TRUE(Dialogs::Last_Text().startsWith("Error!!! Check the Ip Address: ")) << Dialogs::Last_Text().toStdString();
+        EXPECT_TRUE(Dialogs::Last_Text().contains(c.told)) << Dialogs::Last_Text().toStdString();
         EXPECT_EQ(state.Device_IP, "remembered");
         EXPECT_FALSE(std::filesystem::exists(prog / "Ethernet_Update.xml"));
     }
@@ -313,7 +313,7 @@ TEST_F(TFBootTest, UpdaterEndingWithAnErrorIsToldWithItsExitCode) {
     Show_For_Update({test::Reply()});
     EXPECT_EQ(boot->Btn_Cancel->text(), "Cancel");
     boot->Btn_UpdateClick();
-    EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The update program has ended with exit code 7"});
+    EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{"The update program has ended with exit code 7"});
     EXPECT_EQ(boot->Btn_Cancel->text(), "Close");
     EXPECT_TRUE(boot->isVisible());
 }
@@ -338,8 +338,8 @@ TEST_P(TFBootFailure, ShowsItsMessageAndStoresNothing) {
     boot->Btn_UpdateClick();
 
     EXPECT_EQ(boot->ping_res, c.pingRes);
-    EXPECT_EQ(Dialogs::shownTexts(), QStringList{Text(state, c.text)});
-    EXPECT_EQ(Dialogs::lastKind(), c.kind);
+    EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{Text(state, c.text)});
+    EXPECT_EQ(Dialogs::Last_Kind(), c.kind);
     EXPECT_EQ(state.Device_IP, "remembered");
     EXPECT_EQ(state.Update_Option_Index, 0);
     EXPECT_TRUE(state.Update_Read_Back);
@@ -367,7 +367,7 @@ TEST_F(TFBootTest, MissingUpdaterIsReportedAfterTheScriptIsWritten) {
     Show_For_Update({test::Reply()});
     boot->Btn_UpdateClick();
     EXPECT_TRUE(std::filesystem::exists(prog / "Ethernet_Update.xml"));
-    EXPECT_EQ(Dialogs::shownTexts(),
+    EXPECT_EQ(Dialogs::Shown_Texts(),
               QStringList{"The update program is missing: Ethernet_Update. It is expected in the program folder " +
                           Q(prog.path())});
     EXPECT_EQ(state.Device_IP, "127.0.0.1");
@@ -378,7 +378,7 @@ TEST_F(TFBootTest, UpdaterThatOutlivesTheWaitIsLeftRunningWithoutMessage) {
     Show_For_Update({test::Reply()});
     boot->Set_Updater_Wait_Limit(std::chrono::milliseconds(300));
     boot->Btn_UpdateClick();
-    EXPECT_TRUE(Dialogs::shownTexts().isEmpty());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
     EXPECT_TRUE(boot->isVisible());
     const pid_t pid = test::Hanging_Updater_Pid(prog.path());
     ASSERT_NE(pid, 0);
@@ -411,9 +411,9 @@ TEST_F(TFBootTest, UpdateOfLoopbackWithTheRealEchoFacility) {
     boot->show();
     ASSERT_EQ(Fields(), (QStringList{"127", "0", "0", "1"}));
     boot->Btn_UpdateClick();
-    if (Dialogs::shownTexts() == QStringList{Text(state, kTextEchoNotPermitted)})
+    if (Dialogs::Shown_Texts() == QStringList{Text(state, kTextEchoNotPermitted)})
         GTEST_SKIP() << "ICMP not permitted here";
-    EXPECT_EQ(Dialogs::shownTexts(), QStringList{"The update program has ended"});
+    EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{"The update program has ended"});
     EXPECT_EQ(boot->ping_res, PingRes::Reply);
     EXPECT_EQ(Read_File(prog / "script_found.xml"), Read_File(prog / "Ethernet_Update.xml"));
 }

@@ -22,18 +22,18 @@ struct Script {
     int unanswered = 0;
 };
 
-Script& script() {
+Script& The_Script() {
     static Script instance;
     return instance;
 }
 
-std::array<QString, 4>& titles() {
+std::array<QString, 4>& Title_Texts() {
     static std::array<QString, 4> instance = {QStringLiteral("Error"), QStringLiteral("Warning"),
                                               QStringLiteral("Question"), QStringLiteral("Information")};
     return instance;
 }
 
-QString& discardQuestion() {
+QString& Discard_Question() {
     static QString instance = QString::fromUtf8(kEnglishTexts[kTextDiscardChanges]);
     return instance;
 }
@@ -49,10 +49,10 @@ QMessageBox::Icon Icon_Of(Kind kind) {
 }
 
 bool Recorded(Kind kind, const QString& text, Answer defaultAnswer = Answer::Yes) {
-    if (!script().active) return false;
-    script().shown << text;
-    script().shownKind = kind;
-    script().shownDefault = defaultAnswer;
+    if (!The_Script().active) return false;
+    The_Script().shown << text;
+    The_Script().shownKind = kind;
+    The_Script().shownDefault = defaultAnswer;
     return true;
 }
 
@@ -70,26 +70,26 @@ void Show_Information(QWidget* parent, const QString& text) { Show(Kind::Informa
 
 bool Ask(QWidget* parent, const QString& text, Answer defaultAnswer) {
     if (Recorded(Kind::Question, text, defaultAnswer)) {
-        if (script().answers.empty()) {
-            ++script().unanswered;
+        if (The_Script().answers.empty()) {
+            ++The_Script().unanswered;
             return false;
         }
-        const Answer answer = script().answers.front();
-        script().answers.pop_front();
+        const Answer answer = The_Script().answers.front();
+        The_Script().answers.pop_front();
         return answer == Answer::Yes;
     }
     return Make_Box(Kind::Question, parent, text, defaultAnswer)->exec() == QMessageBox::Yes;
 }
 
-bool Ask_Discard_Changes(QWidget* parent) { return Ask(parent, discardQuestion(), Answer::No); }
+bool Ask_Discard_Changes(QWidget* parent) { return Ask(parent, Discard_Question(), Answer::No); }
 
 void Set_Titles(const TextTable& texts) {
     for (int kind = 0; kind < 4; ++kind)
-        titles()[static_cast<size_t>(kind)] = QString::fromStdString(texts[kFirstTitleText + kind]);
-    discardQuestion() = QString::fromStdString(texts[kTextDiscardChanges]);
+        Title_Texts()[static_cast<size_t>(kind)] = QString::fromStdString(texts[kFirstTitleText + kind]);
+    Discard_Question() = QString::fromStdString(texts[kTextDiscardChanges]);
 }
 
-QString Title(Kind kind) { return titles()[static_cast<size_t>(kind)]; }
+QString Title(Kind kind) { return Title_Texts()[static_cast<size_t>(kind)]; }
 
 std::unique_ptr<QMessageBox> Make_Box(Kind kind, QWidget* parent, const QString& text, Answer defaultAnswer) {
     const QMessageBox::StandardButtons buttons =
@@ -103,22 +103,22 @@ std::unique_ptr<QMessageBox> Make_Box(Kind kind, QWidget* parent, const QString&
     return box;
 }
 
-void setScripted(bool scripted) { script().active = scripted; }
-void setNextAnswer(Answer answer) {
-    script().active = true;
-    script().answers.push_back(answer);
+void Set_Scripted(bool scripted) { The_Script().active = scripted; }
+void Set_Next_Answer(Answer answer) {
+    The_Script().active = true;
+    The_Script().answers.push_back(answer);
 }
-const QStringList& shownTexts() { return script().shown; }
-QString lastText() { return script().shown.isEmpty() ? QString() : script().shown.back(); }
-Kind lastKind() { return script().shownKind; }
-Answer lastDefault() { return script().shownDefault; }
-int unansweredQuestions() { return script().unanswered; }
-void clear() {
-    script().answers.clear();
-    script().shown.clear();
-    script().shownKind = Kind::Error;
-    script().shownDefault = Answer::Yes;
-    script().unanswered = 0;
+const QStringList& Shown_Texts() { return The_Script().shown; }
+QString Last_Text() { return The_Script().shown.isEmpty() ? QString() : The_Script().shown.back(); }
+Kind Last_Kind() { return The_Script().shownKind; }
+Answer Last_Default() { return The_Script().shownDefault; }
+int Unanswered_Questions() { return The_Script().unanswered; }
+void Clear() {
+    The_Script().answers.clear();
+    The_Script().shown.clear();
+    The_Script().shownKind = Kind::Error;
+    The_Script().shownDefault = Answer::Yes;
+    The_Script().unanswered = 0;
 }
 
 }  // namespace cs::Dialogs

@@ -42,15 +42,15 @@ std::unique_ptr<QMessageBox> Make_Box(Kind kind, QWidget* parent, const QString&
 // --- test seam ---------------------------------------------------------------------------------
 // Once scripted, no box is shown any more: errors are recorded, questions take the next queued
 // answer (No, recorded as unanswered, when none is queued).
-void setScripted(bool scripted);
-void setNextAnswer(Answer answer);
+void Set_Scripted(bool scripted);
+void Set_Next_Answer(Answer answer);
 // Every text shown since the last clear, errors and questions alike, in order.
-const QStringList& shownTexts();
-QString lastText();
+const QStringList& Shown_Texts();
+QString Last_Text();
 // Kind of the last box shown and, for a question, its default answer.
-Kind lastKind();
-Answer lastDefault();
-int unansweredQuestions();
-void clear();
+Kind Last_Kind();
+Answer Last_Default();
+int Unanswered_Questions();
+void Clear();
 
 }  // namespace cs::Dialogs

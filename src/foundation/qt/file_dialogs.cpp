@@ -32,6 +32,6 @@ QString Choose_Open_File(QWidget* parent, const QString& title, const QString& f
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
-void setNextFile(const QString& path) { Queued_Files().push_back(path); }
+void Set_Next_File(const QString& path) { Queued_Files().push_back(path); }
 
 }  // namespace cs::Dialogs

@@ -11,6 +11,6 @@ QString Choose_Save_File(QWidget* parent, const QString& title, const QString& s
 QString Choose_Open_File(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
 
 // --- test seam: the next dialog returns this path (an empty one: cancelled) without being shown.
-void setNextFile(const QString& path);
+void Set_Next_File(const QString& path);
 
 }  // namespace cs::Dialogs
