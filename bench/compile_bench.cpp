@@ -21,13 +21,17 @@ std::string Pem(const std::string& label, size_t bytes) {
     return text + "\n-----END " + label + "-----";
 }
 
-std::string El(const std::string& name, const std::string& value) { return "<" + name + ">" + value + "</" + name + ">"; }
+std::string El(const std::string& name, const std::string& value) {
+    return "<" + name + ">" + value + "</" + name + ">";
+}
 
 std::string Octets(const std::string& prefix, const char* a, const char* b, const char* c, const char* d) {
     return El(prefix + "1", a) + El(prefix + "2", b) + El(prefix + "3", c) + El(prefix + "4", d);
 }
 
-void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 // A project folder holding the maximal project, removed at the end.
 class MaximalProject {
@@ -48,10 +52,10 @@ public:
                   Octets("Eth_Conn_Secondary_DNS", "8", "8", "4", "4") + El("TLS_Server_Enable", "1") +
                   El("TLS_Server_Key", Pem("PRIVATE KEY", 4096)) + El("TLS_Server_Key_Password", std::string(64, 'k')) +
                   El("TLS_Server_Server_Certificate", Pem("CERTIFICATE", 4096)) +
-                  El("TLS_Server_Root_Certificate", Pem("CERTIFICATE", 4096)) + El("TLS_Server_Enable_Known_Cert", "1") +
-                  Octets("EtherNetIP_IP", "192", "168", "0", "5") + Octets("EtherNetIP_SM", "255", "255", "255", "0") +
-                  Octets("EtherNetIP_GAT", "192", "168", "0", "1") + El("EtherNetIP_EN_GAT", "1") +
-                  El("EtherNetIP_NB_Input", "496") + El("EtherNetIP_NB_Output", "496") +
+                  El("TLS_Server_Root_Certificate", Pem("CERTIFICATE", 4096)) +
+                  El("TLS_Server_Enable_Known_Cert", "1") + Octets("EtherNetIP_IP", "192", "168", "0", "5") +
+                  Octets("EtherNetIP_SM", "255", "255", "255", "0") + Octets("EtherNetIP_GAT", "192", "168", "0", "1") +
+                  El("EtherNetIP_EN_GAT", "1") + El("EtherNetIP_NB_Input", "496") + El("EtherNetIP_NB_Output", "496") +
                   El("NTP_Server_URL", "ntp-" + std::string(250, 'n') + ".example") + El("NTP_Poll_Time", "3600") +
                   "</Par_Gen><!--SW_VERSION = 1.000-->");
         std::string rows;
@@ -59,7 +63,8 @@ public:
             rows += "<row Enable=\"Y\" Name=\"LD0/GGIO1.AnIn" + std::to_string(i) + std::string(40, 'v') +
                     "\" Type=\"Float\" Length=\"4\" ReadOnly=\"N\" Position=\"" + std::to_string(i * 4) +
                     "\" StartBit=\"0\" Conversion=\"Int to Float\" MultiplicationFactor=\"0,125\" Swap=\"Y\" "
-                    "SwapWord=\"Y\" Mnemonic=\"" + std::string(128, 'm') + "\"/>";
+                    "SwapWord=\"Y\" Mnemonic=\"" +
+                    std::string(128, 'm') + "\"/>";
         Write(dir_ / "IEC61850_Variables.xml",
               "<IEC61850_Variables>" + rows + "</IEC61850_Variables><!--SW_VERSION = 1.000-->");
         std::string certs;

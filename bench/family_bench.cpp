@@ -39,8 +39,8 @@ FullTable Make_Full(const char* fileName, TableData table, const std::function<v
 }
 
 const FullTable& BACnet_Slave() {
-    static const FullTable full = Make_Full("BACnet_Slave_SetAccess.xml", cs::bench::Full_BACnet_Slave_Table(),
-                                            [](cs::GridData&, int) {});
+    static const FullTable full =
+        Make_Full("BACnet_Slave_SetAccess.xml", cs::bench::Full_BACnet_Slave_Table(), [](cs::GridData&, int) {});
     return full;
 }
 
@@ -48,8 +48,22 @@ const FullTable& BACnet_Slave() {
 void Fill_KNX_Row(cs::GridData& grid, int row) {
     const std::string source = "1.1." + std::to_string(row % 255 + 1);
     const std::string destination = "1/2/" + std::to_string(row % 256);
-    const std::vector<std::string> texts{"Y", source, destination, "Write", "Low", "2 Byte", "N", "N", "N", "Y", "N",
-                                         "1000", std::to_string(row % 1436), "No", "2", "rule " + std::to_string(row)};
+    const std::vector<std::string> texts{"Y",
+                                         source,
+                                         destination,
+                                         "Write",
+                                         "Low",
+                                         "2 Byte",
+                                         "N",
+                                         "N",
+                                         "N",
+                                         "Y",
+                                         "N",
+                                         "1000",
+                                         std::to_string(row % 1436),
+                                         "No",
+                                         "2",
+                                         "rule " + std::to_string(row)};
     for (int col = 1; col <= static_cast<int>(texts.size()); ++col) grid.Set_Text(row, col, texts[col - 1]);
 }
 

@@ -77,7 +77,12 @@ void BM_Bare_Qt_Window(benchmark::State& state) {
         window.close();
     });
 }
-BENCHMARK(BM_Bare_Qt_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bare_Qt_Window)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The same bare window with one line of text: the first text of a process sets up the fonts, which
 // every window that shows text pays and an empty window never does.
@@ -92,7 +97,12 @@ void BM_Bare_Qt_Window_With_Label(benchmark::State& state) {
         window.close();
     });
 }
-BENCHMARK(BM_Bare_Qt_Window_With_Label)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bare_Qt_Window_With_Label)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_Configurator_Startup(benchmark::State& state) {
     Run_Starts(state, [] {
@@ -105,7 +115,12 @@ void BM_Configurator_Startup(benchmark::State& state) {
         window.close();  // saves the settings, as quitting does
     });
 }
-BENCHMARK(BM_Configurator_Startup)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Configurator_Startup)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_Configurator_Startup_All_Windows(benchmark::State& state) {
     // The same with every window created up front instead of on first use.
@@ -120,7 +135,12 @@ void BM_Configurator_Startup_All_Windows(benchmark::State& state) {
         window.close();
     });
 }
-BENCHMARK(BM_Configurator_Startup_All_Windows)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Configurator_Startup_All_Windows)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:

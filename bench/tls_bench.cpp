@@ -20,7 +20,8 @@ struct Fields {
 const Fields& Typical() {
     static const Fields fields = [] {
         const test::Material& m = test::Shared_Material();
-        return Fields{test::Key_Pem(m.serverKey.get(), "Nord-2026!"), test::Pem(m.server.get()), test::Pem(m.root.get())};
+        return Fields{test::Key_Pem(m.serverKey.get(), "Nord-2026!"), test::Pem(m.server.get()),
+                      test::Pem(m.root.get())};
     }();
     return fields;
 }
@@ -60,7 +61,8 @@ BENCHMARK(BM_OpensslOpenKey)->Unit(benchmark::kMicrosecond);
 void BM_InspectKnownTable(benchmark::State& state) {
     const test::Material& m = test::Shared_Material();
     std::vector<tls::KnownRow> rows;
-    for (int row = 1; row <= 10; ++row) rows.push_back({row, "client", test::Pem(row % 2 ? m.ecServer.get() : m.foreign.get())});
+    for (int row = 1; row <= 10; ++row)
+        rows.push_back({row, "client", test::Pem(row % 2 ? m.ecServer.get() : m.foreign.get())});
     for (auto _ : state) benchmark::DoNotOptimize(tls::Inspect_Known(rows, 1'800'000'000));
 }
 BENCHMARK(BM_InspectKnownTable)->Unit(benchmark::kMicrosecond);

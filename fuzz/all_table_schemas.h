@@ -8,8 +8,6 @@
 namespace cs::fuzz {
 
 // The schemas of every table window the program has.
-inline std::vector<TableSchema> All_Table_Schemas() {
-    return {Iec61850_Variables_Schema(), TLS_Known_Cert_Schema()};
-}
+inline std::vector<TableSchema> All_Table_Schemas() { return {Iec61850_Variables_Schema(), TLS_Known_Cert_Schema()}; }
 
 }  // namespace cs::fuzz

@@ -22,9 +22,7 @@ void On_Signal(int) {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    setFont(Program_Font());
-}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { setFont(Program_Font()); }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

@@ -94,13 +94,13 @@ ReportSection Banks_Section(const TextTable& texts, const SharedState& state) {
         section.note = texts[2034] + error.what();
         return section;
     }
-    const std::pair<const Bytes*, std::filesystem::path> files[] = {
-        {&banks.bank1, Bank1_File(state.Project_Path)}, {&banks.bank2, Bank2_File(state.Project_Path)}};
+    const std::pair<const Bytes*, std::filesystem::path> files[] = {{&banks.bank1, Bank1_File(state.Project_Path)},
+                                                                    {&banks.bank2, Bank2_File(state.Project_Path)}};
     for (const auto& [bytes, file] : files)
-        section.table.rows.push_back({file.filename().string(), std::to_string(bytes->size()),
-                                      Sha256_Hex(std::string_view(reinterpret_cast<const char*>(bytes->data()),
-                                                                  bytes->size())),
-                                      On_Disk_State(texts, file, *bytes)});
+        section.table.rows.push_back(
+            {file.filename().string(), std::to_string(bytes->size()),
+             Sha256_Hex(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())),
+             On_Disk_State(texts, file, *bytes)});
     return section;
 }
 
@@ -111,11 +111,10 @@ CertificateInspector Tls_Certificate_Inspector(const TextTable& texts, std::time
         const tls::CertificateField field = tls::Inspect_Certificates(pem, now);
         if (field.chain.empty()) return std::nullopt;
         const tls::Certificate& first = field.chain.front();
-        CertificateSummary summary{.subject = first.subject + "\n" + first.publicKey,
-                                   .validity = tls::Utc_Date(first.notBefore) + " \u2013 " +
-                                               tls::Utc_Date(first.notAfter)};
-        for (const tls::Finding& finding : field.findings)
-            summary.validity += "\n" + tls::Finding_Line(finding, texts);
+        CertificateSummary summary{
+            .subject = first.subject + "\n" + first.publicKey,
+            .validity = tls::Utc_Date(first.notBefore) + " \u2013 " + tls::Utc_Date(first.notAfter)};
+        for (const tls::Finding& finding : field.findings) summary.validity += "\n" + tls::Finding_Line(finding, texts);
         return summary;
     };
 }
@@ -125,14 +124,13 @@ CommissioningReport Build_Commissioning_Report(const SharedState& state, const s
     const TextTable& texts = state.Text_Table;
     CommissioningReport report;
     report.title = texts[2000];
-    report.heading = {{texts[2001], std::string(SW_Code) + " " + SW_Version},
-                      {texts[2002], date},
-                      {texts[2003], state.Project_Name}};
+    report.heading = {
+        {texts[2001], std::string(SW_Code) + " " + SW_Version}, {texts[2002], date}, {texts[2003], state.Project_Name}};
     report.sections.push_back(Parameter_Section(texts, Load_ParGen(state.Files.ParGen)));
     report.sections.push_back(Variables_Section(texts, state.Files));
     report.sections.push_back(Certificates_Section(texts, state.Files, inspect));
-    report.sections.push_back(ReportSection{.kind = ReportSection::Kind::DataMap, .title = texts[2007],
-                                            .note = texts[2019]});
+    report.sections.push_back(
+        ReportSection{.kind = ReportSection::Kind::DataMap, .title = texts[2007], .note = texts[2019]});
     report.sections.push_back(Banks_Section(texts, state));
     return report;
 }

@@ -31,7 +31,10 @@ void Draw_Options(QPainter& p, qreal s) {
         const qreal r = (i % 2 == 0) ? s * 0.44 : s * 0.33;
         const QPointF a = c + QPointF(std::cos(angle - 0.18) * r, std::sin(angle - 0.18) * r);
         const QPointF b = c + QPointF(std::cos(angle + 0.18) * r, std::sin(angle + 0.18) * r);
-        if (i == 0) gear.moveTo(a); else gear.lineTo(a);
+        if (i == 0)
+            gear.moveTo(a);
+        else
+            gear.lineTo(a);
         gear.lineTo(b);
     }
     gear.closeSubpath();
@@ -100,7 +103,8 @@ void Draw_Table(QPainter& p, qreal s) {
     p.drawRect(QRectF(s * 0.1, s * 0.14, s * 0.8, s * 0.72));
     p.setBrush(kTeal);
     p.drawRect(QRectF(s * 0.1, s * 0.14, s * 0.8, s * 0.16));
-    for (int row = 1; row < 4; ++row) p.drawLine(QPointF(s * 0.1, s * (0.3 + row * 0.14)), QPointF(s * 0.9, s * (0.3 + row * 0.14)));
+    for (int row = 1; row < 4; ++row)
+        p.drawLine(QPointF(s * 0.1, s * (0.3 + row * 0.14)), QPointF(s * 0.9, s * (0.3 + row * 0.14)));
     p.drawLine(QPointF(s * 0.36, s * 0.3), QPointF(s * 0.36, s * 0.86));
 }
 
@@ -140,16 +144,16 @@ QIcon Draw_Button_Picture(ButtonPicture picture, int size) {
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
     switch (picture) {
-        case ButtonPicture::Info: Draw_Info(p, s); break;
-        case ButtonPicture::Options: Draw_Options(p, s); break;
-        case ButtonPicture::Close: Draw_Close(p, s); break;
-        case ButtonPicture::New: Draw_Document(p, s, true); break;
-        case ButtonPicture::Open: Draw_Folder(p, s); break;
-        case ButtonPicture::Communication: Draw_Network(p, s); break;
-        case ButtonPicture::Variables: Draw_Table(p, s); break;
-        case ButtonPicture::Certificates: Draw_Certificate(p, s); break;
-        case ButtonPicture::Update: Draw_Update(p, s); break;
-        case ButtonPicture::Generic: Draw_Document(p, s, false); break;
+    case ButtonPicture::Info: Draw_Info(p, s); break;
+    case ButtonPicture::Options: Draw_Options(p, s); break;
+    case ButtonPicture::Close: Draw_Close(p, s); break;
+    case ButtonPicture::New: Draw_Document(p, s, true); break;
+    case ButtonPicture::Open: Draw_Folder(p, s); break;
+    case ButtonPicture::Communication: Draw_Network(p, s); break;
+    case ButtonPicture::Variables: Draw_Table(p, s); break;
+    case ButtonPicture::Certificates: Draw_Certificate(p, s); break;
+    case ButtonPicture::Update: Draw_Update(p, s); break;
+    case ButtonPicture::Generic: Draw_Document(p, s, false); break;
     }
     return QIcon(pixmap);
 }

@@ -73,8 +73,7 @@ constexpr std::array kInactiveButtons = {
     ButtonSpec{"Btn_PROFINET_XML", 31, 32, ButtonPicture::Generic},
 };
 constexpr std::array kIconButtons = {
-    ButtonSpec{"Btn_Info", 0, 12, ButtonPicture::Info, [](TFMontavoreFirmWare& w) { w.Windows().Show_About(); },
-               false},
+    ButtonSpec{"Btn_Info", 0, 12, ButtonPicture::Info, [](TFMontavoreFirmWare& w) { w.Windows().Show_About(); }, false},
     ButtonSpec{"Btn_Opz", 0, 13, ButtonPicture::Options, [](TFMontavoreFirmWare& w) { w.Show_Options(); }, false},
     ButtonSpec{"Btn_Close", 0, 14, ButtonPicture::Close, [](TFMontavoreFirmWare& w) { w.close(); }, false},
 };
@@ -116,7 +115,8 @@ void TFMontavoreFirmWare::Create_Controls() {
     // The configuration's name is shown as typed, never as markup.
     label("L_Name_Conf_L2", 87, 88, Program_Font(8, true), false)->setTextFormat(Qt::PlainText);
     for (size_t i = 0; i < kStepTexts.size(); ++i)
-        label(("L_Step_" + std::to_string(i + 1)).c_str(), 16, 128 + 44 * static_cast<int>(i), Program_Font(8, true), true);
+        label(("L_Step_" + std::to_string(i + 1)).c_str(), 16, 128 + 44 * static_cast<int>(i), Program_Font(8, true),
+              true);
     QLabel* korvalen = label("L_Korvalen", 565, 304, Program_Font(8, true), true);
     korvalen->setText(QUrl(Vendor_Site()).host().remove(QRegularExpression(QStringLiteral("^www\\."))));
     korvalen->setCursor(Qt::PointingHandCursor);
@@ -177,10 +177,13 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
         if (name.startsWith("L_Step_")) l->hide();
     for (auto& [name, b] : buttons_) b->hide();
     for (int step = 1; step <= 5; ++step) labels_.at("L_Step_" + QString::number(step))->show();
-    const std::array<std::pair<const char*, QPoint>, 7> visible = {{
-        {"Btn_New", {80, 112}}, {"Btn_Open", {kOpenButtonLeft, 112}}, {"Btn_Prm_Gen", {80, 156}},
-        {"Btn_IEC61850_Access", {80, 200}}, {"Btn_TLS_List_Certificates", {80, 244}}, {"Btn_CreateBin", {80, 288}},
-        {"Btn_Report", {kOpenButtonLeft, 288}}}};
+    const std::array<std::pair<const char*, QPoint>, 7> visible = {{{"Btn_New", {80, 112}},
+                                                                    {"Btn_Open", {kOpenButtonLeft, 112}},
+                                                                    {"Btn_Prm_Gen", {80, 156}},
+                                                                    {"Btn_IEC61850_Access", {80, 200}},
+                                                                    {"Btn_TLS_List_Certificates", {80, 244}},
+                                                                    {"Btn_CreateBin", {80, 288}},
+                                                                    {"Btn_Report", {kOpenButtonLeft, 288}}}};
     for (const auto& [name, position] : visible) {
         buttons_.at(name)->move(position);
         Show_Button(buttons_.at(name));
@@ -232,8 +235,7 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
     Set_Files();
     state_.Row_Clipboard = RowClipboard{};
 
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }
 
 void TFMontavoreFirmWare::Show_Button(QPushButton* button) {
@@ -289,7 +291,8 @@ void TFMontavoreFirmWare::Set_Lang() {
         const int caption = b->property("captionText").toInt();
         if (caption != 0) b->setText(Text(state_, caption));
         b->setToolTip(Text(state_, b->property("hintText").toInt()));
-        if (caption != 0) b->resize(std::max(kStepButtonWidth, static_cast<StepButton*>(b)->Width_For_Text()), b->height());
+        if (caption != 0)
+            b->resize(std::max(kStepButtonWidth, static_cast<StepButton*>(b)->Width_For_Text()), b->height());
     }
     // Open and Report keep their places to the right of New and of step 5, however long those captions.
     for (const auto& [left, right] : {std::pair{"Btn_New", "Btn_Open"}, std::pair{"Btn_CreateBin", "Btn_Report"}}) {
@@ -356,9 +359,7 @@ void TFMontavoreFirmWare::Set_Update_Timer() {
     }
 }
 
-void TFMontavoreFirmWare::L_KorvalenClick() {
-    QDesktopServices::openUrl(QUrl(Q(Home_Page_Url(U(Vendor_Site())))));
-}
+void TFMontavoreFirmWare::L_KorvalenClick() { QDesktopServices::openUrl(QUrl(Q(Home_Page_Url(U(Vendor_Site()))))); }
 
 void TFMontavoreFirmWare::Close_From_Signal() {
     closingFromSignal_ = true;

@@ -28,7 +28,9 @@ void TFMontavoreFirmWare::Update_Device() {
         return;
     }
     try {
-        if (!Project_File_Exists(state_.Files.ParGen) && !Dialogs::Ask(this, Q(state_.Text_Table[kTextSendDefaultParameters]), Dialogs::Answer::No)) return;
+        if (!Project_File_Exists(state_.Files.ParGen) &&
+            !Dialogs::Ask(this, Q(state_.Text_Table[kTextSendDefaultParameters]), Dialogs::Answer::No))
+            return;
         // The checks of the windows' OK buttons, over files that may have been edited by hand.
         if (const std::optional<Message> failure = First_Project_Failure(state_, CheckFor::Compile)) {
             Dialogs::Show_Error(this, Q(failure->Render(state_.Text_Table)));

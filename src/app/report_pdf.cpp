@@ -16,7 +16,9 @@ namespace cs {
 namespace {
 
 QString Html(const std::string& text) {
-    return QString::fromStdString(text).toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>"))
+    return QString::fromStdString(text)
+        .toHtmlEscaped()
+        .replace(QStringLiteral("\r\n"), QStringLiteral("<br>"))
         .replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
@@ -42,7 +44,7 @@ QString Table_Html(const ReportTable& table) {
         html += QStringLiteral("<tr>");
         for (size_t i = 0; i < row.size(); ++i)
             html += (static_cast<int>(i) == table.fixedColumn ? QStringLiteral("<td><tt>%1</tt></td>")
-                                                               : QStringLiteral("<td>%1</td>"))
+                                                              : QStringLiteral("<td>%1</td>"))
                         .arg(Html(row[i]));
         html += QStringLiteral("</tr>");
     }
@@ -51,9 +53,7 @@ QString Table_Html(const ReportTable& table) {
 
 // The picture's size in the document: its whole on one page below the section's title (the page's text
 // area is about 940 x 610 of the document's units), never enlarged.
-QSize Data_Map_Box(QSize picture) {
-    return picture.scaled(picture.boundedTo(QSize(900, 540)), Qt::KeepAspectRatio);
-}
+QSize Data_Map_Box(QSize picture) { return picture.scaled(picture.boundedTo(QSize(900, 540)), Qt::KeepAspectRatio); }
 
 QString Report_Html(const CommissioningReport& report, const QImage& dataMap) {
     const bool withDataMap = !dataMap.isNull();
@@ -92,8 +92,8 @@ QString Report_Html(const CommissioningReport& report, const QImage& dataMap) {
 
 void Paint_Report(const CommissioningReport& report, QPagedPaintDevice& device, const QImage& dataMap) {
     // The document adds 2 cm of its own around the text and puts the page numbers there.
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(4, 4, 4, 4),
-                                     QPageLayout::Millimeter));
+    device.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
     QTextDocument document;
     // Without shaping no ligatures are drawn, so the text found in the PDF is the text written.
     QFont font(QStringLiteral("DejaVu Sans"), 9);

@@ -16,8 +16,7 @@ void Paint_Report(const CommissioningReport& report, QPagedPaintDevice& device, 
 
 // The report as PDF bytes; written to a file atomically by Write_Report_Pdf (UserError naming the file).
 std::string Report_Pdf_Bytes(const CommissioningReport& report, const QImage& dataMap = {});
-void Write_Report_Pdf(const CommissioningReport& report, const std::filesystem::path& file,
-                      const QImage& dataMap = {});
+void Write_Report_Pdf(const CommissioningReport& report, const std::filesystem::path& file, const QImage& dataMap = {});
 
 // The picture of the data map of the state's variable table, as the report shows it. Throws UserError when
 // the table's file is not well-formed.

@@ -223,8 +223,7 @@ void TFSoftOptions::LangClick(int slot) {
     const size_t entry = static_cast<size_t>(kLanguagesPerPage * (Show_Page - 1) + slot - 1);
     if (slot < 1 || slot > kLanguagesPerPage || entry >= SL_Languages.size()) return;
     const std::string name = Language_Name(entry);
-    const QString question =
-        Text(state_, 316) + Q(Language_In_Use) + Text(state_, 317) + Q(name) + Text(state_, 318);
+    const QString question = Text(state_, 316) + Q(Language_In_Use) + Text(state_, 317) + Q(name) + Text(state_, 318);
     if (!Dialogs::Ask(this, question)) return;
 
     Language_In_Use = name;
@@ -264,17 +263,15 @@ void TFSoftOptions::Btn_Check_UpdateClick() {
 
 void TFSoftOptions::Show_Check_Result() {
     switch (checkResult_) {
-        case CheckResult::None:
-            LL_Check_Update->hide();
-            return;
-        case CheckResult::Newer:
-            LL_Check_Update->setTextFormat(Qt::RichText);
-            LL_Check_Update->setText(Q(Download_Link_Html(U(Vendor_Site()), state_.Text_Table[314])));
-            break;
-        case CheckResult::NotNewer:
-            LL_Check_Update->setTextFormat(Qt::PlainText);
-            LL_Check_Update->setText(Text(state_, 315));
-            break;
+    case CheckResult::None: LL_Check_Update->hide(); return;
+    case CheckResult::Newer:
+        LL_Check_Update->setTextFormat(Qt::RichText);
+        LL_Check_Update->setText(Q(Download_Link_Html(U(Vendor_Site()), state_.Text_Table[314])));
+        break;
+    case CheckResult::NotNewer:
+        LL_Check_Update->setTextFormat(Qt::PlainText);
+        LL_Check_Update->setText(Text(state_, 315));
+        break;
     }
     LL_Check_Update->show();
 }
@@ -292,8 +289,7 @@ void TFSoftOptions::Btn_OKClick() {
 }
 
 bool TFSoftOptions::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const int slot = watched->property("slot").toInt();
         if (slot >= 1) {
             LangClick(slot);

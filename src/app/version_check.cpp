@@ -17,11 +17,11 @@ std::string Html_Escaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
         }
     }
     return out;
@@ -33,8 +33,8 @@ int Conv_Version(std::string_view Ver_str) {
     // Counted in characters, not bytes, so a non-ASCII letter is one position like any other.
     const std::u16string text = Utf8_To_Utf16(Ver_str);
     const size_t blank = text.find(u' ');
-    const std::u16string part = Trim(blank == std::u16string::npos ? std::u16string_view(text)
-                                                                    : std::u16string_view(text).substr(blank + 1));
+    const std::u16string part =
+        Trim(blank == std::u16string::npos ? std::u16string_view(text) : std::u16string_view(text).substr(blank + 1));
     if (part.size() < 5) return -1;
     // Character 2 is the point: "1.001" -> "1001".
     const std::u16string digits{part[0], part[2], part[3], part[4]};

@@ -21,15 +21,27 @@ struct Command {
 
 constexpr std::array kCommands = {
     Command{"texts", cs::cli::Run_Texts, "texts [--language FILE]     print the text table as a language file"},
-    Command{"validate", cs::cli::Run_Validate, "validate PROJECT_DIR        check the project's files as the windows do before saving"},
-    Command{"compile", cs::cli::Run_Compile, "compile PROJECT_DIR [--no-check] [--defaults]  check the project as validate does, then write its bin/bank1.bin and bin/bank2.bin"},
-    Command{"certs", cs::cli::Run_Certs, "certs PROJECT_DIR [--json]  report the TLS key and certificates: what they are, whether they fit, their expiry"},
+    Command{"validate", cs::cli::Run_Validate,
+            "validate PROJECT_DIR        check the project's files as the windows do before saving"},
+    Command{
+        "compile", cs::cli::Run_Compile,
+        "compile PROJECT_DIR [--no-check] [--defaults]  check the project as validate does, then write its bin/bank1.bin and bin/bank2.bin"},
+    Command{
+        "certs", cs::cli::Run_Certs,
+        "certs PROJECT_DIR [--json]  report the TLS key and certificates: what they are, whether they fit, their expiry"},
     Command{"dump", cs::cli::Run_Dump, "dump FILE                   print a bank file field by field"},
-    Command{"map", cs::cli::Run_Map, "map PROJECT_DIR [--json]    show which variable holds which byte of the data array, overlaps and overruns"},
-    Command{"update", cs::cli::Run_Update, "update PROJECT_DIR --ip ADDR [--option firmware+configuration|firmware|configuration] [--no-read-back] [--dry-run] [--defaults]  update the device"},
-    Command{"export", cs::cli::Run_Export, "export PROJECT_DIR TABLE [--section NAME] [--separator ,|;|tab]  print one table as CSV"},
-    Command{"import", cs::cli::Run_Import, "import PROJECT_DIR TABLE FILE.csv [--section NAME]  replace one table's rows with a CSV file's, checked"},
-    Command{"report", cs::cli::Run_Report_Program, "report PROJECT_DIR OUT.pdf   write the project's commissioning report"},
+    Command{
+        "map", cs::cli::Run_Map,
+        "map PROJECT_DIR [--json]    show which variable holds which byte of the data array, overlaps and overruns"},
+    Command{
+        "update", cs::cli::Run_Update,
+        "update PROJECT_DIR --ip ADDR [--option firmware+configuration|firmware|configuration] [--no-read-back] [--dry-run] [--defaults]  update the device"},
+    Command{"export", cs::cli::Run_Export,
+            "export PROJECT_DIR TABLE [--section NAME] [--separator ,|;|tab]  print one table as CSV"},
+    Command{"import", cs::cli::Run_Import,
+            "import PROJECT_DIR TABLE FILE.csv [--section NAME]  replace one table's rows with a CSV file's, checked"},
+    Command{"report", cs::cli::Run_Report_Program,
+            "report PROJECT_DIR OUT.pdf   write the project's commissioning report"},
 };
 
 int Usage(std::ostream& out) {

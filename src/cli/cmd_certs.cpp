@@ -67,9 +67,7 @@ std::string Json_String(std::string_view text) {
     return json + "\"";
 }
 
-std::string Json_Bool(const std::optional<bool>& value) {
-    return value ? (*value ? "true" : "false") : "null";
-}
+std::string Json_Bool(const std::optional<bool>& value) { return value ? (*value ? "true" : "false") : "null"; }
 
 std::string Json_Certificate(const Certificate& c) {
     return "{\"subject\": " + Json_String(c.subject) + ", \"issuer\": " + Json_String(c.issuer) +
@@ -84,7 +82,8 @@ std::string Json_Field(const CertificateField& field) {
     std::string json = Json_Certificate(field.chain.front());
     if (field.chain.size() > 1) {
         json += ", \"chain\": [";
-        for (size_t i = 1; i < field.chain.size(); ++i) json += (i > 1 ? ", " : "") + Json_Certificate(field.chain[i]) + "}";
+        for (size_t i = 1; i < field.chain.size(); ++i)
+            json += (i > 1 ? ", " : "") + Json_Certificate(field.chain[i]) + "}";
         json += "]";
     }
     return json + "}";
@@ -94,8 +93,8 @@ std::string Json_Key(const KeyField& field) {
     if (!field.key) return "null";
     const Key& key = *field.key;
     return "{\"key\": " + (key.type.empty() ? std::string("null") : Json_String(key.type)) +
-           ", \"encrypted\": " + (key.encrypted ? "true" : "false") + ", \"password_opens\": " + Json_Bool(key.passwordOpens) +
-           "}";
+           ", \"encrypted\": " + (key.encrypted ? "true" : "false") +
+           ", \"password_opens\": " + Json_Bool(key.passwordOpens) + "}";
 }
 
 void Print_Json(std::ostream& out, const Report& report, const TextTable& texts) {
@@ -113,8 +112,9 @@ void Print_Json(std::ostream& out, const Report& report, const TextTable& texts)
     bool first = true;
     for (const Located& located : All_Findings(report)) {
         out << (first ? "" : ", ") << "{\"severity\": \""
-            << (located.finding.severity == Severity::Error ? "error" : "warning") << "\", \"where\": "
-            << Json_String(located.where) << ", \"text\": " << Json_String(located.finding.text.Render(texts)) << "}";
+            << (located.finding.severity == Severity::Error ? "error" : "warning")
+            << "\", \"where\": " << Json_String(located.where)
+            << ", \"text\": " << Json_String(located.finding.text.Render(texts)) << "}";
         first = false;
     }
     out << "]}\n";
@@ -142,7 +142,8 @@ void Print_Text(std::ostream& out, const Report& report, const TextTable& texts)
         if (report.server.signedByRoot.value_or(false)) out << texts[752] << "\n";
     }
     for (const KnownReport& row : report.known) {
-        const std::string where = "known row " + std::to_string(row.row) + (row.mnemonic.empty() ? "" : " (" + row.mnemonic + ")");
+        const std::string where =
+            "known row " + std::to_string(row.row) + (row.mnemonic.empty() ? "" : " (" + row.mnemonic + ")");
         Print_Field(out, where, row.certificate, texts);
     }
     for (const Located& located : All_Findings(report))

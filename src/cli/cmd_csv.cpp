@@ -112,7 +112,6 @@ std::optional<OpenedGrid> Open_Grid(CliContext& context, const std::vector<std::
     return OpenedGrid{std::move(*request), std::move(*chosen), std::move(table)};
 }
 
-
 struct OffsetsGrid {
     DefOffsetTable table;
     size_t node = 0;

@@ -23,8 +23,8 @@ std::string Rows_Text(const std::vector<int>& rows) {
 }
 
 std::string Variable_Text(const MapVariable& var) {
-    std::string text = "row " + std::to_string(var.row) + "  " + var.name + " (" +
-                       (var.type.empty() ? "Int" : var.type);
+    std::string text =
+        "row " + std::to_string(var.row) + "  " + var.name + " (" + (var.type.empty() ? "Int" : var.type);
     if (var.bit) text += ", bit " + std::to_string(*var.bit);
     return text + (var.readOnly ? ", read only)" : ", read/write)");
 }
@@ -33,11 +33,13 @@ void Print_Text(std::ostream& out, const DataMap& map) {
     out << "Data array: " << map.size << " bytes, " << map.variables.size() << " variables\n";
     for (const MapVariable& var : map.variables) {
         const std::string range = var.Holds_Bytes() ? Range_Text(var.first, var.last) : "(no bytes)";
-        out << "  " << range << std::string(range.size() < 12 ? 12 - range.size() : 1, ' ') << Variable_Text(var) << "\n";
+        out << "  " << range << std::string(range.size() < 12 ? 12 - range.size() : 1, ' ') << Variable_Text(var)
+            << "\n";
     }
     out << "Findings:" << (map.findings.empty() ? " none" : "") << "\n";
     for (const MapFinding& finding : map.findings)
-        out << "  " << Finding_Kind_Name(finding.kind) << std::string(9 - std::string(Finding_Kind_Name(finding.kind)).size(), ' ')
+        out << "  " << Finding_Kind_Name(finding.kind)
+            << std::string(9 - std::string(Finding_Kind_Name(finding.kind)).size(), ' ')
             << (finding.rows.size() == 1 ? "row " : "rows ") << Rows_Text(finding.rows) << "  bytes "
             << Range_Text(finding.first, finding.last) << "\n";
     if (!map.notCompiled.empty()) {

@@ -19,8 +19,8 @@ struct CliContext {
 
 // Exit codes shared by the commands.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;     // the command ran and found a fault (invalid data, failed step)
-inline constexpr int kExitBadInput = 2;   // unreadable or ill-formed input, wrong arguments
+inline constexpr int kExitFailed = 1;    // the command ran and found a fault (invalid data, failed step)
+inline constexpr int kExitBadInput = 2;  // unreadable or ill-formed input, wrong arguments
 
 // True when the project folder exists; otherwise tells the user and the command exits with kExitBadInput.
 // A folder the system cannot even look at (a path longer than it allows, a folder that may not be

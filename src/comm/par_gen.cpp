@@ -35,7 +35,7 @@ bool Flag_Value(ParGenReading reading, const std::string& text) {
 // Stores one element's text into the field's value: the text itself, its octet, or the flag it reads as.
 void Set_Value(ParGen& parGen, const ParGenField& field, size_t element, std::string text) {
     if (const auto* flag = std::get_if<bool ParGen::*>(&field.member))
-        parGen.**flag = Flag_Value(field.reading, text);
+        parGen.** flag = Flag_Value(field.reading, text);
     else if (const std::vector<std::string*> texts = Texts_Of(parGen, field); element < texts.size())
         *texts[element] = std::move(text);
 }

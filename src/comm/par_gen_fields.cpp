@@ -17,6 +17,8 @@ namespace tls = tls_panel_row;
 
 // The 51 values of ParGen.xml in file order (an address is one row of four values), and the one field of
 // the window that is not stored.
+// One field per row reads as a table: left as written.
+// clang-format off
 constexpr ParGenField kFields[] = {
     {.object = "E_IEC61850_Server_IP", .label = "L_IEC61850_Server_IP", .panel = P::IEC61850_Server, .row = 0,
      .editor = E::Dotted_Address, .caption = 591, .hint = 592, CS_ELEMENT(IEC61850_Server_IP), .older = "Ethernet_IP",
@@ -89,6 +91,7 @@ constexpr ParGenField kFields[] = {
     {.object = "E_NTP_Poll_Time", .label = "L_NTP_Poll_Time", .panel = P::NTP, .row = 1, .caption = 1919,
      .hint = 1920, CS_ELEMENT(NTP_Poll_Time), .failure = 1921},
 };
+// clang-format on
 
 #undef CS_ELEMENT
 
@@ -106,7 +109,9 @@ std::vector<const ParGenField*> ParGen_Window_Order() {
     std::vector<const ParGenField*> order;
     for (const ParGenField& field : kFields) order.push_back(&field);
     std::stable_sort(order.begin(), order.end(), [](const ParGenField* a, const ParGenField* b) {
-        const auto key = [](const ParGenField* f) { return std::tuple(f->panel, f->row, f->editor != ParGenEditor::Check); };
+        const auto key = [](const ParGenField* f) {
+            return std::tuple(f->panel, f->row, f->editor != ParGenEditor::Check);
+        };
         return key(a) < key(b);
     });
     return order;

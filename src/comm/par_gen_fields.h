@@ -44,10 +44,10 @@ inline constexpr int kKnownCert = 9;
 }  // namespace tls_panel_row
 
 enum class ParGenEditor {
-    Line,       // one-line text field
-    Long_Text,  // multi-line field for pasted keys and certificates
+    Line,            // one-line text field
+    Long_Text,       // multi-line field for pasted keys and certificates
     Dotted_Address,  // four fields of a dotted address, named object1 to object4, chained by the "." key
-    Check,      // check box; a flag
+    Check,           // check box; a flag
 };
 
 // How an element's text becomes its value.
@@ -82,7 +82,7 @@ struct ParGenField {
     // ParGen.xml.
     const char* element = nullptr;  // element name (of octets: the prefix of four names ending 1 to 4)
     ParGenMember member{};
-    const char* older = nullptr;    // name (prefix) in earlier versions of the file, read when the current is missing
+    const char* older = nullptr;  // name (prefix) in earlier versions of the file, read when the current is missing
     ParGenReading reading = ParGenReading::Plain;
     const char* initial = "";  // the value of a missing element; an address as "192.168.0.10", a flag "0" or "1";
                                // of a field that is not stored, the text it always shows

@@ -11,8 +11,8 @@ namespace cs {
 // private key are never shown, only whether they are set; keys and certificates show their first line and
 // size. Texts are text numbers so the listing follows the language.
 struct ParGenListedValue {
-    int caption;          // the field's caption in the window
-    std::string value;    // ready to print; masked values hold kMaskedValue or are empty
+    int caption;        // the field's caption in the window
+    std::string value;  // ready to print; masked values hold kMaskedValue or are empty
     bool masked = false;
 };
 

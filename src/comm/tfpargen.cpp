@@ -214,7 +214,8 @@ void TFParGen::Btn_OKClick() {
 void TFParGen::Show_Field(QLineEdit* field) {
     if (!field) return;
     for (QWidget* parent = field->parentWidget(); parent; parent = parent->parentWidget())
-        if (auto* panel = qobject_cast<CategoryPanel*>(parent); panel && panel->isCollapsed()) panel->setCollapsed(false);
+        if (auto* panel = qobject_cast<CategoryPanel*>(parent); panel && panel->isCollapsed())
+            panel->setCollapsed(false);
     CPG->ensureWidgetVisible(field);
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();

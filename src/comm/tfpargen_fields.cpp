@@ -56,12 +56,8 @@ void TFParGen::Create_Field(FieldControls& c, QWidget* body) {
             c.line->setEnabled(false);
         }
         break;
-    case ParGenEditor::Long_Text:
-        c.longText = Add_Long_Text(body, field.row, name);
-        break;
-    case ParGenEditor::Dotted_Address:
-        c.octets = Add_Octets(body, field.row, name);
-        break;
+    case ParGenEditor::Long_Text: c.longText = Add_Long_Text(body, field.row, name); break;
+    case ParGenEditor::Dotted_Address: c.octets = Add_Octets(body, field.row, name); break;
     case ParGenEditor::Check:
         c.box = Add_Check(body, field.row, name, Shares_Its_Row(field) ? kGatewayCheckWidth : kCheckWidth);
         break;
@@ -135,9 +131,9 @@ ParGen TFParGen::Fields_To_ParGen() const {
     for (const FieldControls& c : controls_) {
         const ParGenMember& member = c.field->member;
         if (const auto* text = std::get_if<std::string ParGen::*>(&member))
-            p.**text = U(c.line ? c.line->text() : c.longText->value());
+            p.** text = U(c.line ? c.line->text() : c.longText->value());
         else if (const auto* flag = std::get_if<bool ParGen::*>(&member))
-            p.**flag = c.box->isChecked();
+            p.** flag = c.box->isChecked();
         else if (const auto* octets = std::get_if<Octets ParGen::*>(&member))
             for (size_t i = 0; i < c.octets.size(); ++i) (p.**octets)[i] = U(c.octets[i]->text());
     }

@@ -57,16 +57,15 @@ TlsServerRows::TlsServerRows(TFParGen& window, SharedState& state, QWidget* body
     Btn_Load_Key = Add_Button(body, tls_panel_row::kKeyInfo, kLabelX, kLoadButtonWidth, QStringLiteral("Btn_Load_Key"));
     L_Key_Info = Add_Info(body, tls_panel_row::kKeyInfo, QStringLiteral("L_Key_Info"));
     Btn_New_Key = Add_Button(body, tls_panel_row::kNewKey, kFieldX, kFieldWidth, QStringLiteral("Btn_New_Key"));
-    Btn_Load_Server_Cert =
-        Add_Button(body, tls_panel_row::kServerCertInfo, kLabelX, kLoadButtonWidth, QStringLiteral("Btn_Load_Server_Cert"));
+    Btn_Load_Server_Cert = Add_Button(body, tls_panel_row::kServerCertInfo, kLabelX, kLoadButtonWidth,
+                                      QStringLiteral("Btn_Load_Server_Cert"));
     L_Server_Cert_Info = Add_Info(body, tls_panel_row::kServerCertInfo, QStringLiteral("L_Server_Cert_Info"));
     Btn_Load_Root_Cert =
         Add_Button(body, tls_panel_row::kRootCertInfo, kLabelX, kLoadButtonWidth, QStringLiteral("Btn_Load_Root_Cert"));
     L_Root_Cert_Info = Add_Info(body, tls_panel_row::kRootCertInfo, QStringLiteral("L_Root_Cert_Info"));
 
-    const std::pair<QPushButton*, LongTextEdit*> loads[] = {{Btn_Load_Key, Key()},
-                                                            {Btn_Load_Server_Cert, Server_Certificate()},
-                                                            {Btn_Load_Root_Cert, Root_Certificate()}};
+    const std::pair<QPushButton*, LongTextEdit*> loads[] = {
+        {Btn_Load_Key, Key()}, {Btn_Load_Server_Cert, Server_Certificate()}, {Btn_Load_Root_Cert, Root_Certificate()}};
     for (const auto& [button, field] : loads) {
         connect(button, &QPushButton::clicked, this, [this, field = field] { Load_Into(field); });
         connect(field, &QPlainTextEdit::textChanged, this, &TlsServerRows::Refresh);
@@ -78,8 +77,12 @@ TlsServerRows::TlsServerRows(TFParGen& window, SharedState& state, QWidget* body
 
 LongTextEdit* TlsServerRows::Key() const { return window_.Long_Text(&ParGen::TLS_Server_Key); }
 QLineEdit* TlsServerRows::Key_Password() const { return window_.Line_Edit(&ParGen::TLS_Server_Key_Password); }
-LongTextEdit* TlsServerRows::Server_Certificate() const { return window_.Long_Text(&ParGen::TLS_Server_Server_Certificate); }
-LongTextEdit* TlsServerRows::Root_Certificate() const { return window_.Long_Text(&ParGen::TLS_Server_Root_Certificate); }
+LongTextEdit* TlsServerRows::Server_Certificate() const {
+    return window_.Long_Text(&ParGen::TLS_Server_Server_Certificate);
+}
+LongTextEdit* TlsServerRows::Root_Certificate() const {
+    return window_.Long_Text(&ParGen::TLS_Server_Root_Certificate);
+}
 
 void TlsServerRows::Set_Lang() {
     for (QPushButton* button : {Btn_Load_Key, Btn_Load_Server_Cert, Btn_Load_Root_Cert}) {
@@ -89,8 +92,9 @@ void TlsServerRows::Set_Lang() {
     Btn_New_Key->setText(Text(state_, kNewKeyCaption));
     Btn_New_Key->setToolTip(Text(state_, kNewKeyHint));
     // Each load button as wide as its caption, its summary taking the rest of the row.
-    for (const auto& [button, info] : {std::pair{Btn_Load_Key, L_Key_Info}, std::pair{Btn_Load_Server_Cert, L_Server_Cert_Info},
-                                       std::pair{Btn_Load_Root_Cert, L_Root_Cert_Info}}) {
+    for (const auto& [button, info] :
+         {std::pair{Btn_Load_Key, L_Key_Info}, std::pair{Btn_Load_Server_Cert, L_Server_Cert_Info},
+          std::pair{Btn_Load_Root_Cert, L_Root_Cert_Info}}) {
         const int width = std::min(kLoadButtonWidth, button->sizeHint().width());
         button->resize(width, button->height());
         const int left = kLabelX + width + 8;
@@ -106,11 +110,10 @@ void TlsServerRows::Set_Shown(bool shown) {
 }
 
 void TlsServerRows::Refresh() {
-    const tls::ServerReport report = tls::Inspect_Server({U(Key()->value()),
-                                                          U(Key_Password()->text()),
-                                                          U(Server_Certificate()->value()),
-                                                          U(Root_Certificate()->value())},
-                                                         std::time(nullptr));
+    const tls::ServerReport report =
+        tls::Inspect_Server({U(Key()->value()), U(Key_Password()->text()), U(Server_Certificate()->value()),
+                             U(Root_Certificate()->value())},
+                            std::time(nullptr));
     const QString keySummary = report.key.key ? Q(tls::Key_Summary(*report.key.key, state_.Text_Table)) : QString();
     Show_Summary(L_Key_Info, keySummary, keySummary, report.key.findings, state_);
     Show_Summary(L_Server_Cert_Info, Certificate_Field_Summary(report.certificate, state_),
@@ -120,7 +123,8 @@ void TlsServerRows::Refresh() {
 }
 
 void TlsServerRows::Load_Into(LongTextEdit* field) {
-    const QString file = TlsPrompts::Current().openFile(&window_, Text(state_, kLoadCaption), Text(state_, kOpenFilter));
+    const QString file =
+        TlsPrompts::Current().openFile(&window_, Text(state_, kLoadCaption), Text(state_, kOpenFilter));
     if (!file.isEmpty()) Load_File_Into(field, file);
 }
 
@@ -150,7 +154,8 @@ void TlsServerRows::Create_Key_And_Request() {
         return;
     const std::optional<TlsPrompts::NewKey> choice = TlsPrompts::Current().newKey(&window_, state_);
     if (!choice) return;
-    const std::optional<tls::KeyAndRequest> made = tls::Make_Key_And_Request(choice->type, password, U(choice->subject));
+    const std::optional<tls::KeyAndRequest> made =
+        tls::Make_Key_And_Request(choice->type, password, U(choice->subject));
     if (!made) {
         Dialogs::Show_Error(&window_, Text(state_, kSubjectUnusable) + choice->subject);
         return;

@@ -28,8 +28,8 @@ std::string Key_Pem(EVP_PKEY* key, std::string_view password) {
     if (password.empty())
         PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr);
     else
-        PEM_write_bio_PKCS8PrivateKey(bio.get(), key, EVP_aes_256_cbc(), password.data(), static_cast<int>(password.size()),
-                                      nullptr, nullptr);
+        PEM_write_bio_PKCS8PrivateKey(bio.get(), key, EVP_aes_256_cbc(), password.data(),
+                                      static_cast<int>(password.size()), nullptr, nullptr);
     return Bio_Text(bio.get());
 }
 
@@ -121,7 +121,8 @@ std::optional<Pkcs12Content> Open_Pkcs12(std::string_view bytes, std::string_vie
     return content;
 }
 
-std::optional<KeyAndRequest> Make_Key_And_Request(NewKeyType type, std::string_view password, std::string_view subject) {
+std::optional<KeyAndRequest> Make_Key_And_Request(NewKeyType type, std::string_view password,
+                                                  std::string_view subject) {
     const auto parts = Subject_Parts(subject);
     if (!parts) return std::nullopt;
     const Name name(X509_NAME_new());
@@ -136,7 +137,8 @@ std::optional<KeyAndRequest> Make_Key_And_Request(NewKeyType type, std::string_v
                                                : EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
     const Req request(X509_REQ_new());
     if (!key || !request || X509_REQ_set_version(request.get(), 0) != 1 ||
-        X509_REQ_set_subject_name(request.get(), name.get()) != 1 || X509_REQ_set_pubkey(request.get(), key.get()) != 1 ||
+        X509_REQ_set_subject_name(request.get(), name.get()) != 1 ||
+        X509_REQ_set_pubkey(request.get(), key.get()) != 1 ||
         X509_REQ_sign(request.get(), key.get(), EVP_sha256()) <= 0)
         throw std::runtime_error("the key or the request could not be made");
     KeyAndRequest made;

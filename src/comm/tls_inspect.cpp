@@ -60,7 +60,8 @@ std::string Key_Type(EVP_PKEY* key, int* rsaBits) {
     }
     if (id == EVP_PKEY_DSA) return "DSA " + std::to_string(EVP_PKEY_get_bits(key));
     const char* name = OBJ_nid2sn(id);
-    return name && id != NID_undef ? std::string(name) : std::string(EVP_PKEY_get0_type_name(key) ? EVP_PKEY_get0_type_name(key) : "?");
+    return name && id != NID_undef ? std::string(name)
+                                   : std::string(EVP_PKEY_get0_type_name(key) ? EVP_PKEY_get0_type_name(key) : "?");
 }
 
 std::string Public_Der(EVP_PKEY* key) { return To_Der(key, i2d_PUBKEY); }
@@ -215,7 +216,8 @@ bool Signed_By(const CertificateField& certificate, const CertificateField& root
     const X509Stack anchors = Chain_Of(root);
     if (sk_X509_num(leafChain.get()) == 0 || sk_X509_num(anchors.get()) == 0) return false;
     const Store store(X509_STORE_new());
-    for (int i = 0; i < sk_X509_num(anchors.get()); ++i) X509_STORE_add_cert(store.get(), sk_X509_value(anchors.get(), i));
+    for (int i = 0; i < sk_X509_num(anchors.get()); ++i)
+        X509_STORE_add_cert(store.get(), sk_X509_value(anchors.get(), i));
     X509_STORE_set_verify_cb(store.get(), Ignore_Dates);
     // The root field is the only trust anchor, even when it holds an intermediate authority.
     X509_STORE_set_flags(store.get(), X509_V_FLAG_PARTIAL_CHAIN);
@@ -280,7 +282,8 @@ CertificateField Inspect_Certificates(std::string_view pem, std::time_t now) {
         if (c.sha1Signature) own.push_back({Severity::Warning, {text::kSha1, c.signatureAlgorithm}});
         // Findings about a certificate further down the chain name it.
         if (&c != &field.chain.front())
-            for (Finding& finding : own) finding.text.parts.insert(finding.text.parts.begin(), "CN=" + c.commonName + ": ");
+            for (Finding& finding : own)
+                finding.text.parts.insert(finding.text.parts.begin(), "CN=" + c.commonName + ": ");
         field.findings.insert(field.findings.end(), own.begin(), own.end());
     }
     return field;
@@ -293,7 +296,8 @@ KeyField Inspect_Key(std::string_view pem, std::string_view password) {
     const std::string text = Without_Carriage_Returns(pem);
     std::vector<PemBlock> blocks;
     const bool readable = Read_Blocks(text, blocks);
-    const auto block = std::find_if(blocks.begin(), blocks.end(), [](const PemBlock& b) { return Is_Key_Block(b.name); });
+    const auto block =
+        std::find_if(blocks.begin(), blocks.end(), [](const PemBlock& b) { return Is_Key_Block(b.name); });
     if (!readable || block == blocks.end()) {
         field.findings.push_back({Severity::Error, {text::kUnreadableKey}});
         return field;
@@ -348,7 +352,8 @@ std::vector<KnownReport> Inspect_Known(const std::vector<KnownRow>& rows, std::t
                 return !r.certificate.chain.empty() && r.certificate.chain.front().sha256 == fingerprint;
             });
             if (earlier != reports.end())
-                report.certificate.findings.push_back({Severity::Warning, {text::kGivenTwice, std::to_string(earlier->row)}});
+                report.certificate.findings.push_back(
+                    {Severity::Warning, {text::kGivenTwice, std::to_string(earlier->row)}});
         }
         reports.push_back(std::move(report));
     }
@@ -372,10 +377,14 @@ std::string Key_Summary(const Key& key, const TextTable& texts) {
 }
 
 std::string Certificate_Details(const Certificate& c, const TextTable& texts) {
-    const std::string values[] = {c.subject,          c.issuer,
-                                  c.serial,           Utc_Date_Time(c.notBefore),
-                                  Utc_Date_Time(c.notAfter), c.publicKey,
-                                  c.signatureAlgorithm, c.sha256,
+    const std::string values[] = {c.subject,
+                                  c.issuer,
+                                  c.serial,
+                                  Utc_Date_Time(c.notBefore),
+                                  Utc_Date_Time(c.notAfter),
+                                  c.publicKey,
+                                  c.signatureAlgorithm,
+                                  c.sha256,
                                   texts[c.isCa ? text::kYes : text::kNo]};
     std::string details;
     for (int i = 0; i < 9; ++i) {
@@ -386,12 +395,14 @@ std::string Certificate_Details(const Certificate& c, const TextTable& texts) {
 }
 
 std::string Finding_Line(const Finding& finding, const TextTable& texts) {
-    return texts[finding.severity == Severity::Error ? text::kError : text::kWarning] + ": " + finding.text.Render(texts);
+    return texts[finding.severity == Severity::Error ? text::kError : text::kWarning] + ": " +
+           finding.text.Render(texts);
 }
 
 std::optional<Severity> Worst(const std::vector<Finding>& findings) {
     if (findings.empty()) return std::nullopt;
-    const bool error = std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return f.severity == Severity::Error; });
+    const bool error =
+        std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return f.severity == Severity::Error; });
     return error ? Severity::Error : Severity::Warning;
 }
 

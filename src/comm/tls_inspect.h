@@ -17,28 +17,28 @@ class TextTable;
 namespace tls {
 
 struct Certificate {
-    std::string subject;             // one line, RFC 2253 order and escaping
+    std::string subject;  // one line, RFC 2253 order and escaping
     std::string issuer;
-    std::string commonName;          // UTF-8; empty when the subject has none
-    std::string serial;              // upper-case hexadecimal
-    std::time_t notBefore = 0;       // UTC
+    std::string commonName;     // UTF-8; empty when the subject has none
+    std::string serial;         // upper-case hexadecimal
+    std::time_t notBefore = 0;  // UTC
     std::time_t notAfter = 0;
     std::string publicKey;           // "RSA 2048", "EC P-256", "ED25519"...
     int rsaBits = 0;                 // 0 unless the key is RSA
     std::string signatureAlgorithm;  // "sha256WithRSAEncryption"...
     bool sha1Signature = false;
-    std::string sha256;              // fingerprint of the DER, 64 lower-case hex digits
+    std::string sha256;  // fingerprint of the DER, 64 lower-case hex digits
     bool isCa = false;
-    std::string der;                 // the certificate itself, for the checks across fields
+    std::string der;  // the certificate itself, for the checks across fields
 };
 
 struct Key {
     bool encrypted = false;
     // Whether the key password opens the key; empty for a key that is not encrypted.
     std::optional<bool> passwordOpens;
-    std::string type;                // as Certificate::publicKey; empty while the key stays locked
+    std::string type;  // as Certificate::publicKey; empty while the key stays locked
     int rsaBits = 0;
-    std::string publicDer;           // the public half (SubjectPublicKeyInfo) once the key is open
+    std::string publicDer;  // the public half (SubjectPublicKeyInfo) once the key is open
 };
 
 enum class Severity { Error, Warning };

@@ -89,11 +89,13 @@ void Show_Summary(QLabel* label, const QString& summary, const QString& details,
         tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + Q(tls::Finding_Line(finding, state.Text_Table));
     }
     const std::optional<tls::Severity> worst = tls::Worst(findings);
-    label->setStyleSheet(!worst ? QString()
-                                : QStringLiteral("color: %1;").arg(QLatin1String(
-                                      *worst == tls::Severity::Error ? kErrorColour : kWarningColour)));
-    label->setProperty("severity", !worst ? QString() : *worst == tls::Severity::Error ? QStringLiteral("error")
-                                                                                         : QStringLiteral("warning"));
+    label->setStyleSheet(!worst
+                             ? QString()
+                             : QStringLiteral("color: %1;")
+                                   .arg(QLatin1String(*worst == tls::Severity::Error ? kErrorColour : kWarningColour)));
+    label->setProperty("severity", !worst                           ? QString()
+                                   : *worst == tls::Severity::Error ? QStringLiteral("error")
+                                                                    : QStringLiteral("warning"));
     label->setProperty("fullText", line);
     label->setText(label->fontMetrics().elidedText(line, Qt::ElideRight, label->width()));
     label->setToolTip(tip);
@@ -134,7 +136,8 @@ std::optional<LoadedMaterial> Load_Material_File(QWidget* parent, const QString&
     const QString name = QFileInfo(file).fileName();
     LoadedMaterial loaded;
     if (tls::Form_Of(bytes) == tls::FileForm::Pkcs12) {
-        const std::optional<QString> password = TlsPrompts::Current().password(parent, Text(state, kPkcs12PasswordTitle));
+        const std::optional<QString> password =
+            TlsPrompts::Current().password(parent, Text(state, kPkcs12PasswordTitle));
         if (!password) return std::nullopt;
         loaded.pkcs12 = tls::Open_Pkcs12(bytes, password->toStdString());
         if (!loaded.pkcs12) {

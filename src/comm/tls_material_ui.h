@@ -53,8 +53,8 @@ QString Dropped_File(const QMimeData* data);
 // or everything a PKCS#12 file gives (after asking its password). Shows what goes wrong and returns
 // nothing then, or when the user cancels.
 struct LoadedMaterial {
-    QString pem;                                  // a PEM or DER file: the field's new text
-    std::optional<tls::Pkcs12Content> pkcs12;     // a PKCS#12 file
+    QString pem;                               // a PEM or DER file: the field's new text
+    std::optional<tls::Pkcs12Content> pkcs12;  // a PKCS#12 file
     QString pkcs12Password;
 };
 std::optional<LoadedMaterial> Load_Material_File(QWidget* parent, const QString& file, const SharedState& state);

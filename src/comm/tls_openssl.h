@@ -15,7 +15,9 @@ namespace cs::tls::ossl {
 template <auto Free>
 struct Deleter {
     template <class T>
-    void operator()(T* p) const { Free(p); }
+    void operator()(T* p) const {
+        Free(p);
+    }
 };
 
 using Bio = std::unique_ptr<BIO, Deleter<BIO_free_all>>;

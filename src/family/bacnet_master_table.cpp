@@ -67,9 +67,27 @@ bool Is_Binary(const std::string& objectType) { return objectType.starts_with("B
 
 // Header numbers of the columns; each hint is its header's number + 43.
 enum Header {
-    hN = 2116, hEnable, hDevice, hObjectType, hDataType, hInstance, hProperty, hPriority, hNumByte,
-    hEnableDestination, hDestinationNetwork, hDestinationLength, hDestinationAddress, hOnChange, hOnTimer,
-    hPollTime, hMaxError, hPosition, hStartBit, hSwap, hMnemonic,
+    hN = 2116,
+    hEnable,
+    hDevice,
+    hObjectType,
+    hDataType,
+    hInstance,
+    hProperty,
+    hPriority,
+    hNumByte,
+    hEnableDestination,
+    hDestinationNetwork,
+    hDestinationLength,
+    hDestinationAddress,
+    hOnChange,
+    hOnTimer,
+    hPollTime,
+    hMaxError,
+    hPosition,
+    hStartBit,
+    hSwap,
+    hMnemonic,
 };
 constexpr int kHintOffset = 43;
 
@@ -82,8 +100,13 @@ std::vector<int> Hints_Of(const std::vector<int>& headers) {
 // The write page adds Data Type, Priority, On Change and On Timer to the read page's columns.
 GridSchema Grid(bool write) {
     const std::string role = write ? "BACnet_Write" : "BACnet_Read";
-    GridSchema grid{.name = "ACG_" + role, .section = role, .page = "TS_" + role, .pageCaption = write ? 2115 : 2114,
-                    .dataRows = 512, .keyColumn = kBrDevice, .columns = {}};
+    GridSchema grid{.name = "ACG_" + role,
+                    .section = role,
+                    .page = "TS_" + role,
+                    .pageCaption = write ? 2115 : 2114,
+                    .dataRows = 512,
+                    .keyColumn = kBrDevice,
+                    .columns = {}};
     std::vector<int> headers = Text_Numbers(hN, hMnemonic - hN + 1);
     const auto writeOnly = [](int h) { return h == hDataType || h == hPriority || h == hOnChange || h == hOnTimer; };
     if (!write) std::erase_if(headers, writeOnly);
@@ -117,16 +140,41 @@ GridSchema Grid(bool write) {
 // Where one grid keeps what the checks read; 0 for a column the grid does not have.
 struct GridColumns {
     int rowPrefix;
-    int device, objectType, dataType, instance, property, priority, numByte, enableDestination,
-        destinationNetwork, destinationLength, destinationAddress, pollTime, maxError, position, startBit;
+    int device, objectType, dataType, instance, property, priority, numByte, enableDestination, destinationNetwork,
+        destinationLength, destinationAddress, pollTime, maxError, position, startBit;
 };
-constexpr GridColumns kReadColumns{2137, kBrDevice, kBrObjectType, 0, kBrInstance, kBrProperty, 0, kBrNumByte,
-                                   kBrEnableDestination, kBrDestinationNetwork, kBrDestinationLength,
-                                   kBrDestinationAddress, kBrPollTime, kBrMaxError, kBrPosition, kBrStartBit};
-constexpr GridColumns kWriteColumns{2146, kBwDevice, kBwObjectType, kBwDataType, kBwInstance, kBwProperty,
-                                    kBwPriority, kBwNumByte, kBwEnableDestination, kBwDestinationNetwork,
-                                    kBwDestinationLength, kBwDestinationAddress, kBwPollTime, kBwMaxError,
-                                    kBwPosition, kBwStartBit};
+constexpr GridColumns kReadColumns{2137,
+                                   kBrDevice,
+                                   kBrObjectType,
+                                   0,
+                                   kBrInstance,
+                                   kBrProperty,
+                                   0,
+                                   kBrNumByte,
+                                   kBrEnableDestination,
+                                   kBrDestinationNetwork,
+                                   kBrDestinationLength,
+                                   kBrDestinationAddress,
+                                   kBrPollTime,
+                                   kBrMaxError,
+                                   kBrPosition,
+                                   kBrStartBit};
+constexpr GridColumns kWriteColumns{2146,
+                                    kBwDevice,
+                                    kBwObjectType,
+                                    kBwDataType,
+                                    kBwInstance,
+                                    kBwProperty,
+                                    kBwPriority,
+                                    kBwNumByte,
+                                    kBwEnableDestination,
+                                    kBwDestinationNetwork,
+                                    kBwDestinationLength,
+                                    kBwDestinationAddress,
+                                    kBwPollTime,
+                                    kBwMaxError,
+                                    kBwPosition,
+                                    kBwStartBit};
 
 bool Outside(int64_t value, int64_t low, int64_t high) { return value < low || value > high; }
 
@@ -189,7 +237,9 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridColumn
 }  // namespace
 
 TableSchema BACnet_Master_Schema() {
-    return TableSchema{.root = "BACnet_Master_Access", .version = "1.000", .deleteConfirmText = 2159,
+    return TableSchema{.root = "BACnet_Master_Access",
+                       .version = "1.000",
+                       .deleteConfirmText = 2159,
                        .grids = {Grid(false), Grid(true)}};
 }
 

@@ -13,10 +13,9 @@ namespace cs {
 namespace {
 
 const std::vector<std::string> kObjectTypes{
-    "Analog Input",       "Analog Output",      "Analog Value",           "Binary Input",
-    "Binary Output",      "Binary Value",       "Multi-state Input",      "Multi-state Output",
-    "Multi-state Value",  "Integer Value",      "Positive Integer Value", "Large Analog Value",
-    "Access Door",        "Life Safety Zone",   "Life Safety Point",
+    "Analog Input",           "Analog Output",      "Analog Value",       "Binary Input",      "Binary Output",
+    "Binary Value",           "Multi-state Input",  "Multi-state Output", "Multi-state Value", "Integer Value",
+    "Positive Integer Value", "Large Analog Value", "Access Door",        "Life Safety Zone",  "Life Safety Point",
 };
 
 // The texts of one grid: the titles and hints in column order, and its messages from Eng. Unit on.
@@ -29,8 +28,13 @@ constexpr GridTexts kReadTexts{2316, 2361, 2314, 2333, 2346, 2340};
 constexpr GridTexts kWriteTexts{2324, 2368, 2315, 2347, 2358, 2354};
 
 GridSchema Grid(const char* name, const char* section, const char* page, const GridTexts& texts, int rows) {
-    GridSchema grid{.name = name, .section = section, .page = page, .pageCaption = texts.pageCaption,
-                    .dataRows = rows, .keyColumn = kBsObjectType, .columns = {}};
+    GridSchema grid{.name = name,
+                    .section = section,
+                    .page = page,
+                    .pageCaption = texts.pageCaption,
+                    .dataRows = rows,
+                    .keyColumn = kBsObjectType,
+                    .columns = {}};
     ColumnList c(grid, Text_Numbers(texts.firstHeader, 8), Text_Numbers(texts.firstHint, 7));
     c.Pick("Data_Type", 160, kObjectTypes, kLightGreen);
     c.Text("Eng_Unit", 70, kLightGreen);
@@ -72,10 +76,12 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridTexts&
 }  // namespace
 
 TableSchema BACnet_Slave_Schema(int rows) {
-    return TableSchema{.root = "BACnet_to_Modbus", .version = "1.001", .deleteConfirmText = 2360,
-                       .grids = {Grid("ACG_BACnet_in_Read", "BACnet_in_Read", "TS_BACnet_in_Read", kReadTexts, rows),
-                                 Grid("ACG_BACnet_in_Write", "BACnet_in_Write", "TS_BACnet_in_Write", kWriteTexts,
-                                      rows)}};
+    return TableSchema{
+        .root = "BACnet_to_Modbus",
+        .version = "1.001",
+        .deleteConfirmText = 2360,
+        .grids = {Grid("ACG_BACnet_in_Read", "BACnet_in_Read", "TS_BACnet_in_Read", kReadTexts, rows),
+                  Grid("ACG_BACnet_in_Write", "BACnet_in_Write", "TS_BACnet_in_Write", kWriteTexts, rows)}};
 }
 
 int BACnet_Slave_Row_Count(const std::filesystem::path& parGenFile) {

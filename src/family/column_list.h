@@ -15,7 +15,7 @@ class ColumnList {
 public:
     ColumnList(GridSchema& grid, std::vector<int> headers, std::vector<int> hints);
 
-    void Enable(int width = 50);                                       // "Y" fresh and when absent
+    void Enable(int width = 50);  // "Y" fresh and when absent
     void Text(const char* attribute, int width, Rgb colour = kWhite);
     void Pick(const char* attribute, int width, std::vector<std::string> choices, Rgb colour = kWhite);
     void Flag(const char* attribute, int width, Rgb colour = kLightBlue);   // empty fresh, "N" when absent

@@ -143,8 +143,11 @@ std::optional<Message> Check_Direction(const DNetNodeOffsets& node, const DNetBy
         const auto [owner, added] = owners.emplace(*position, ByteOwner{node.slave.id, byte});
         if (!added) {
             const ByteOwner& first = owner->second;
-            return Message{duplicateText, std::to_string(*position), 3122, first.id, 3123, Number(first.byte), 3124,
-                           node.slave.id, 3125, Number(byte)};
+            return Message{duplicateText, std::to_string(*position),
+                           3122,          first.id,
+                           3123,          Number(first.byte),
+                           3124,          node.slave.id,
+                           3125,          Number(byte)};
         }
     }
     return std::nullopt;
@@ -243,8 +246,8 @@ void Show_Bytes(const DNetBytes& bytes, GridData& grid) {
 
 void Take_Bytes(const GridData& grid, DNetBytes& bytes) {
     for (int row = 1; row <= grid.Data_Rows() && row <= static_cast<int>(bytes.size()); ++row)
-        bytes.Set(static_cast<size_t>(row - 1), DNetByte{grid.Text(row, kDefOffsetOffset),
-                                                         grid.Text(row, kDefOffsetMnemonic)});
+        bytes.Set(static_cast<size_t>(row - 1),
+                  DNetByte{grid.Text(row, kDefOffsetOffset), grid.Text(row, kDefOffsetMnemonic)});
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ struct KnxFormat {
     const char* name;
     int length;
 };
-constexpr KnxFormat kFormatLengths[] = {{"1 Bit", 1},  {"2 Bit", 1},  {"4 Bit", 1},  {"1 Byte", 1},
-                                        {"2 Byte", 2}, {"3 Byte", 3}, {"4 Byte", 4}, {"6 Byte", 6},
+constexpr KnxFormat kFormatLengths[] = {{"1 Bit", 1},  {"2 Bit", 1},    {"4 Bit", 1},   {"1 Byte", 1},
+                                        {"2 Byte", 2}, {"3 Byte", 3},   {"4 Byte", 4},  {"6 Byte", 6},
                                         {"8 Byte", 8}, {"10 Byte", 10}, {"14 Byte", 14}};
 
 std::vector<std::string> Format_Names() {
@@ -102,8 +102,8 @@ std::optional<Message> Check_Row(const GridData& grid, int row) {
     if (const int length = Format_Length(Trim(grid.Text(row, kKnxFormat)));
         Str_To_Int_Def(grid.Text(row, kKnxLength), 0) != length)
         return Message{kPrefix, std::to_string(row), 3459, std::to_string(length)};
-    const int64_t lastByte = Str_To_Int_Def(grid.Text(row, kKnxPosition), 0) +
-                             Str_To_Int_Def(grid.Text(row, kKnxLength), 0) - 1;
+    const int64_t lastByte =
+        Str_To_Int_Def(grid.Text(row, kKnxPosition), 0) + Str_To_Int_Def(grid.Text(row, kKnxLength), 0) - 1;
     if (lastByte > kFrameLastPosition) return Row_Position_Error(kPrefix, row, 3458);
     return std::nullopt;
 }

@@ -48,15 +48,40 @@ struct GridRules {
 
 GridRules Read_Rules(bool withEndpoint) {
     const int s = withEndpoint ? kModbusEndpointColumns : 0;
-    return GridRules{s, kMbrSlaveId + s, kMbrType + s, kMbrAddress + s, kMbrNPoint + s, kMbrPollTime + s,
-                     kMbrMaxError + s, kMbrPosition + s, kMbrBit + s, kMbrTopic + s,
-                     {"COIL STATUS", "INPUT STATUS"}, 125, 2000, 1, false};
+    return GridRules{s,
+                     kMbrSlaveId + s,
+                     kMbrType + s,
+                     kMbrAddress + s,
+                     kMbrNPoint + s,
+                     kMbrPollTime + s,
+                     kMbrMaxError + s,
+                     kMbrPosition + s,
+                     kMbrBit + s,
+                     kMbrTopic + s,
+                     {"COIL STATUS", "INPUT STATUS"},
+                     125,
+                     2000,
+                     1,
+                     false};
 }
 
 GridRules Write_Rules(bool withEndpoint) {
     const int s = withEndpoint ? kModbusEndpointColumns : 0;
-    return GridRules{s, kMbwSlaveId + s, kMbwType + s, kMbwAddress + s, kMbwNPoint + s, kMbwPollTime + s,
-                     kMbwMaxError + s, kMbwPosition + s, kMbwBit + s, 0, {"COIL STATUS"}, 123, 1968, 0, true};
+    return GridRules{s,
+                     kMbwSlaveId + s,
+                     kMbwType + s,
+                     kMbwAddress + s,
+                     kMbwNPoint + s,
+                     kMbwPollTime + s,
+                     kMbwMaxError + s,
+                     kMbwPosition + s,
+                     kMbwBit + s,
+                     0,
+                     {"COIL STATUS"},
+                     123,
+                     1968,
+                     0,
+                     true};
 }
 
 bool Outside(int64_t value, int64_t low, int64_t high) { return value < low || value > high; }
@@ -104,9 +129,13 @@ std::optional<Message> Check_Row(const GridData& grid, int row, const GridRules&
 // The two pages differ in their types, in On Change and On CMD (write) and in the Topic (read).
 GridSchema Modbus_Grid(const ModbusGridTexts& texts, bool withEndpoint, bool write) {
     const std::string role = write ? "Modbus_Write" : "Modbus_Read";
-    GridSchema grid{.name = "ACG_" + role, .section = role, .page = "TS_" + role, .pageCaption = texts.pageCaption,
+    GridSchema grid{.name = "ACG_" + role,
+                    .section = role,
+                    .page = "TS_" + role,
+                    .pageCaption = texts.pageCaption,
                     // The key is the second column: the slave's IP address in a TCP grid, else its ID.
-                    .dataRows = 512, .keyColumn = 2,
+                    .dataRows = 512,
+                    .keyColumn = 2,
                     .columns = {}};
     ColumnList c(grid, texts.headers, texts.hints);
     c.Enable();

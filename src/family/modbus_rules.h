@@ -18,12 +18,35 @@ inline constexpr int kModbusNByte = 1438;
 // Columns counted without the IP address and port; a TCP grid adds kModbusEndpointColumns from the slave
 // ID on.
 enum ModbusReadColumn {
-    kMbrEnable = 1, kMbrSlaveId, kMbrType, kMbrAddress, kMbrNPoint, kMbrPollTime, kMbrMaxError, kMbrPosition,
-    kMbrBit, kMbrSwap, kMbrSwapWord, kMbrTopic, kMbrMnemonic,
+    kMbrEnable = 1,
+    kMbrSlaveId,
+    kMbrType,
+    kMbrAddress,
+    kMbrNPoint,
+    kMbrPollTime,
+    kMbrMaxError,
+    kMbrPosition,
+    kMbrBit,
+    kMbrSwap,
+    kMbrSwapWord,
+    kMbrTopic,
+    kMbrMnemonic,
 };
 enum ModbusWriteColumn {
-    kMbwEnable = 1, kMbwSlaveId, kMbwType, kMbwAddress, kMbwNPoint, kMbwPollTime, kMbwOnChange, kMbwOnCMD,
-    kMbwMaxError, kMbwPosition, kMbwBit, kMbwSwap, kMbwSwapWord, kMbwMnemonic,
+    kMbwEnable = 1,
+    kMbwSlaveId,
+    kMbwType,
+    kMbwAddress,
+    kMbwNPoint,
+    kMbwPollTime,
+    kMbwOnChange,
+    kMbwOnCMD,
+    kMbwMaxError,
+    kMbwPosition,
+    kMbwBit,
+    kMbwSwap,
+    kMbwSwapWord,
+    kMbwMnemonic,
 };
 // The TCP grids' slave address, between Enable and the slave ID.
 enum ModbusEndpointColumn { kMbIpAddress = 2, kMbPort = 3 };

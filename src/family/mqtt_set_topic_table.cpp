@@ -45,33 +45,42 @@ TableSchema MQTT_Set_Topic_Schema() {
     const ColumnSchema inputTemplate = FlagColumn(3524, "InputTemplate", 95, 3540, kLightOrange);
     const ColumnSchema templateText = TextColumn(3525, "Template", 200, 3541, kLightOrange);
     const ColumnSchema mnemonic = TextColumn(3529, "Mnemonic", 150, 3545);
-    GridSchema publish{.name = "ACG_MQTT_Publish", .section = "MQTT_Publish", .page = "TS_MQTT_Publish",
-                       .pageCaption = 3514, .dataRows = 1024, .keyColumn = kPubTopic,
+    GridSchema publish{.name = "ACG_MQTT_Publish",
+                       .section = "MQTT_Publish",
+                       .page = "TS_MQTT_Publish",
+                       .pageCaption = 3514,
+                       .dataRows = 1024,
+                       .keyColumn = kPubTopic,
                        .columns = Joined(Topic_Columns(), {
-                           inputTemplate,
-                           templateText,
-                           FlagColumn(3526, "OnChange", 75, 3542, kLightBlue),
-                           Unstored_Column(),
-                           FlagColumn(3527, "OnTimer", 65, 3543, kLightBlue),
-                           TextColumn(3528, "Time", 75, 3544, kLightBlue),
-                           Unstored_Column(),
-                           Unstored_Column(),
-                           Unstored_Column(),
-                           mnemonic,
-                       })};
-    GridSchema subscribe{.name = "ACG_MQTT_Subscribe", .section = "MQTT_Subscribe", .page = "TS_MQTT_Subscribe",
-                         .pageCaption = 3515, .dataRows = 1024, .keyColumn = kSubTopic,
-                         .columns = Joined(Topic_Columns(), {
-                             TextColumn(3530, "Port", 55, 3546, kLightBlue),
-                             PickColumn(3531, "EthType", 65, 3547, kEthTypes, kLightBlue),
-                             inputTemplate,
-                             templateText,
-                             Unstored_Column(),
-                             Unstored_Column(),
-                             mnemonic,
-                         })};
-    return TableSchema{.root = "MQTT_Set_Topic", .version = "1.000", .deleteConfirmText = 3549,
-                       .grids = {publish, subscribe}};
+                                                              inputTemplate,
+                                                              templateText,
+                                                              FlagColumn(3526, "OnChange", 75, 3542, kLightBlue),
+                                                              Unstored_Column(),
+                                                              FlagColumn(3527, "OnTimer", 65, 3543, kLightBlue),
+                                                              TextColumn(3528, "Time", 75, 3544, kLightBlue),
+                                                              Unstored_Column(),
+                                                              Unstored_Column(),
+                                                              Unstored_Column(),
+                                                              mnemonic,
+                                                          })};
+    GridSchema subscribe{
+        .name = "ACG_MQTT_Subscribe",
+        .section = "MQTT_Subscribe",
+        .page = "TS_MQTT_Subscribe",
+        .pageCaption = 3515,
+        .dataRows = 1024,
+        .keyColumn = kSubTopic,
+        .columns = Joined(Topic_Columns(), {
+                                               TextColumn(3530, "Port", 55, 3546, kLightBlue),
+                                               PickColumn(3531, "EthType", 65, 3547, kEthTypes, kLightBlue),
+                                               inputTemplate,
+                                               templateText,
+                                               Unstored_Column(),
+                                               Unstored_Column(),
+                                               mnemonic,
+                                           })};
+    return TableSchema{
+        .root = "MQTT_Set_Topic", .version = "1.000", .deleteConfirmText = 3549, .grids = {publish, subscribe}};
 }
 
 namespace {
@@ -84,15 +93,15 @@ struct GridChecks {
     int dataTypeText, integerText, floatText, stringText, positionText, tooManyText, ipText, templateText;
 };
 
-constexpr GridChecks kPublishChecks{kPubDataType, kPubDimension, kPubPosition, kPubIPAddress, kPubTemplate,
-                                    3552, 3553, 3554, 3555, 3556, 3568, 3557, 3565};
+constexpr GridChecks kPublishChecks{kPubDataType, kPubDimension, kPubPosition, kPubIPAddress, kPubTemplate, 3552, 3553,
+                                    3554,         3555,          3556,         3568,          3557,         3565};
 constexpr GridChecks kSubscribeChecks{kSubDataType, kSubDimension, kSubPosition, kSubIPAddress, kSubTemplate,
-                                      3561, 3558, 3559, 3560, 3562, 3569, 3563, 3566};
+                                      3561,         3558,          3559,         3560,          3562,
+                                      3569,         3563,          3566};
 
 // The text of a dimension the data type refuses, or 0 when it fits.
 int Dimension_Failure(const std::string& dataType, int64_t dimension, const GridChecks& checks) {
-    if (dataType == "Integer")
-        return dimension == 1 || dimension == 2 || dimension == 4 ? 0 : checks.integerText;
+    if (dataType == "Integer") return dimension == 1 || dimension == 2 || dimension == 4 ? 0 : checks.integerText;
     if (dataType == "Float") return dimension == 4 ? 0 : checks.floatText;
     return dimension >= 1 && dimension <= kMqttMaxStringDimension ? 0 : checks.stringText;
 }

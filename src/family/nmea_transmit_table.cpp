@@ -49,7 +49,8 @@ std::optional<Message> Check_Row(const GridData& grid, int row) {
 
 std::optional<Message> Transmit_NMEA_Check(const TableData& table) {
     const GridData& grid = table.Grid(0);
-    return Check_Packed_Rows(grid, [&grid](int row) { return Check_Row(grid, row); }, kTraNmeaNumByte, kPrefix, 3842);
+    return Check_Packed_Rows(
+        grid, [&grid](int row) { return Check_Row(grid, row); }, kTraNmeaNumByte, kPrefix, 3842);
 }
 
 }  // namespace cs

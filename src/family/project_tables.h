@@ -13,8 +13,8 @@ namespace cs {
 
 // A grid table of a project, by the name of its file: what the CSV exchange and the report work on.
 struct ProjectTable {
-    std::string name;                  // the file's name without ".xml": "IEC61850_Variables"
-    std::filesystem::path file;        // in the project of the state it was listed for
+    std::string name;            // the file's name without ".xml": "IEC61850_Variables"
+    std::filesystem::path file;  // in the project of the state it was listed for
     // The table as its window holds it before the file is read, and the window's checks on OK.
     std::function<TableData(const SharedState& state)> empty;
     std::function<std::optional<Message>(const TableData& table)> check;

@@ -13,9 +13,9 @@ enum OidCheckResult : int {
     kOidValid = 0,
     kOidEmpty = 1,
     kOidNotDigitsAndDots = 2,
-    kOidTooLong = 3,          // more than kOID_Max_Length characters
-    kOidDotAtEnd = 4,         // begins or ends with "."
-    kOidTwoDotsInARow = 5,    // holds ".."
+    kOidTooLong = 3,        // more than kOID_Max_Length characters
+    kOidDotAtEnd = 4,       // begins or ends with "."
+    kOidTwoDotsInARow = 5,  // holds ".."
 };
 
 // Checks an object identifier as typed (no trimming: a blank is not a digit), rules in the order above.

@@ -16,7 +16,7 @@ namespace cs {
 namespace {
 
 const std::vector<std::string> kVersions{"1", "2c", "3"};
-const std::vector<std::string> kTypes{"Integer", "Unsigned", "Counter32", "Counter64",
+const std::vector<std::string> kTypes{"Integer", "Unsigned",  "Counter32",    "Counter64",
                                       "Gauge32", "TimeTicks", "Octet String", "IP Address"};
 const std::vector<std::string> kModes{"Read", "Write"};
 const std::vector<std::string> kSecurityLevels{"NOAUTH NOPRIV", "AUTH NOPRIV", "AUTH PRIV"};
@@ -76,8 +76,8 @@ std::optional<Message> Check_Row(const GridData& grid, int row) {
     if (!Cell_In_Range(grid, row, kMgrTime, 1, kSnmpMaxTimeMs)) return Row_Error(kPrefix, row, 3968);
     if (!Cell_In_Range(grid, row, kMgrNumberBytes, 0, kSnmpMaxNumberBytes)) return Row_Error(kPrefix, row, 3969);
     if (!Cell_In_Range(grid, row, kMgrPosition, 0, kFrameLastPosition)) return Row_Position_Error(kPrefix, row, 3970);
-    const int64_t lastByte = Str_To_Int_Def(grid.Text(row, kMgrPosition), 0) +
-                             Str_To_Int_Def(grid.Text(row, kMgrNumberBytes), 0) - 1;
+    const int64_t lastByte =
+        Str_To_Int_Def(grid.Text(row, kMgrPosition), 0) + Str_To_Int_Def(grid.Text(row, kMgrNumberBytes), 0) - 1;
     if (lastByte > kFrameLastPosition) return Row_Position_Error(kPrefix, row, 3971);
     if (!Is_Choice(grid.Text(row, kMgrConversion), SNMP_Conversions())) return Row_Error(kPrefix, row, 3972);
     if (SNMP_Security_Level(grid.Text(row, kMgrSecurityLevel)) < 0) return Row_Error(kPrefix, row, 3973);

@@ -38,20 +38,25 @@ TableSchema SNMP_Trap_Schema() {
     const ColumnSchema description = TextColumn(4027, "Description", 130, 4041, kLightBlue);
     const ColumnSchema conversion = PickColumn(4029, "Conversion", 90, 4043, SNMP_Conversions(), kLightBlue);
     const ColumnSchema mnemonic = TextColumn(4030, "Mnemonic", 150, 4044);
-    GridSchema read{.name = "ACG_SNMP_Trap_Read", .section = "SNMP_Trap_Read", .page = "TS_SNMP_Trap_Read",
-                    .pageCaption = 4014, .dataRows = 256, .keyColumn = kTrReadCommunity,
-                    .columns = {number, enable, community, type,
-                                FlagColumn(4020, "On_Change", 75, 4034, kLightYellow),
+    GridSchema read{.name = "ACG_SNMP_Trap_Read",
+                    .section = "SNMP_Trap_Read",
+                    .page = "TS_SNMP_Trap_Read",
+                    .pageCaption = 4014,
+                    .dataRows = 256,
+                    .keyColumn = kTrReadCommunity,
+                    .columns = {number, enable, community, type, FlagColumn(4020, "On_Change", 75, 4034, kLightYellow),
                                 FlagColumn(4021, "On_Command", 85, 4035, kLightYellow),
                                 FlagColumn(4022, "On_Timer", 65, 4036, kLightYellow),
-                                TextColumn(4023, "Time", 80, 4037, kLightYellow),
-                                position, bit, numBits, description,
-                                TextColumn(4028, "IP_Address", 110, 4042, kLightBlue),
-                                conversion, mnemonic}};
-    GridSchema write{.name = "ACG_SNMP_Trap_Write", .section = "SNMP_Trap_Write", .page = "TS_SNMP_Trap_Write",
-                     .pageCaption = 4015, .dataRows = 256, .keyColumn = kTrWriteCommunity,
-                     .columns = {number, enable, community, type, position, bit, numBits, description, conversion,
-                                 mnemonic}};
+                                TextColumn(4023, "Time", 80, 4037, kLightYellow), position, bit, numBits, description,
+                                TextColumn(4028, "IP_Address", 110, 4042, kLightBlue), conversion, mnemonic}};
+    GridSchema write{
+        .name = "ACG_SNMP_Trap_Write",
+        .section = "SNMP_Trap_Write",
+        .page = "TS_SNMP_Trap_Write",
+        .pageCaption = 4015,
+        .dataRows = 256,
+        .keyColumn = kTrWriteCommunity,
+        .columns = {number, enable, community, type, position, bit, numBits, description, conversion, mnemonic}};
     return TableSchema{.root = "SNMP_Trap", .version = "1.000", .deleteConfirmText = 4045, .grids = {read, write}};
 }
 
@@ -62,18 +67,54 @@ constexpr int kPrefix = 4060;
 // Where a grid keeps the checked values (0: the grid has no such column), and its messages.
 struct GridChecks {
     int enable, community, time, type, position, bit, numBits, description, ipAddress, conversion;
-    int communityText, timeText, typeText, positionText, bitText, conversionText, stringBitText, bitsText,
-        bytesText, lastByteText, descriptionText, ipText;
+    int communityText, timeText, typeText, positionText, bitText, conversionText, stringBitText, bitsText, bytesText,
+        lastByteText, descriptionText, ipText;
 };
 
-constexpr GridChecks kReadChecks{
-    kTrReadEnable, kTrReadCommunity, kTrReadTime, kTrReadType, kTrReadPosition, kTrReadBit, kTrReadNumBits,
-    kTrReadDescription, kTrReadIPAddress, kTrReadConversion,
-    4061, 4062, 4063, 4064, 4065, 4066, 4067, 4068, 4069, 4082, 4070, 4071};
-constexpr GridChecks kWriteChecks{
-    kTrWriteEnable, kTrWriteCommunity, 0, kTrWriteType, kTrWritePosition, kTrWriteBit, kTrWriteNumBits,
-    kTrWriteDescription, 0, kTrWriteConversion,
-    4072, 0, 4073, 4074, 4075, 4076, 4077, 4078, 4079, 4083, 4081, 0};
+constexpr GridChecks kReadChecks{kTrReadEnable,
+                                 kTrReadCommunity,
+                                 kTrReadTime,
+                                 kTrReadType,
+                                 kTrReadPosition,
+                                 kTrReadBit,
+                                 kTrReadNumBits,
+                                 kTrReadDescription,
+                                 kTrReadIPAddress,
+                                 kTrReadConversion,
+                                 4061,
+                                 4062,
+                                 4063,
+                                 4064,
+                                 4065,
+                                 4066,
+                                 4067,
+                                 4068,
+                                 4069,
+                                 4082,
+                                 4070,
+                                 4071};
+constexpr GridChecks kWriteChecks{kTrWriteEnable,
+                                  kTrWriteCommunity,
+                                  0,
+                                  kTrWriteType,
+                                  kTrWritePosition,
+                                  kTrWriteBit,
+                                  kTrWriteNumBits,
+                                  kTrWriteDescription,
+                                  0,
+                                  kTrWriteConversion,
+                                  4072,
+                                  0,
+                                  4073,
+                                  4074,
+                                  4075,
+                                  4076,
+                                  4077,
+                                  4078,
+                                  4079,
+                                  4083,
+                                  4081,
+                                  0};
 
 bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool Is_Letter_Or_Digit(char c) { return Is_Letter(c) || (c >= '0' && c <= '9'); }

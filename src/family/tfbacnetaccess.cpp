@@ -5,7 +5,8 @@
 
 namespace cs {
 
-TFBACnetAccess::TFBACnetAccess(SharedState& state, QWidget* parent) : TableWindow(state, Table_Window_Config(Window_Entry("TFBACnetAccess")), parent) {
+TFBACnetAccess::TFBACnetAccess(SharedState& state, QWidget* parent)
+    : TableWindow(state, Table_Window_Config(Window_Entry("TFBACnetAccess")), parent) {
     setObjectName(QStringLiteral("TFBACnetAccess"));
 }
 

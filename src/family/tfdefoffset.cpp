@@ -160,8 +160,7 @@ void TFDefOffset::Btn_ImportClick() {
     const size_t active = Active_Grid();
     GridView& view = View(active);
     view.Commit_Edit();
-    if (!Import_Grid_Csv(this, state_, shown_.Grid(active), Csv_Suggested_File().parent_path(), CsvRows::Every))
-        return;
+    if (!Import_Grid_Csv(this, state_, shown_.Grid(active), Csv_Suggested_File().parent_path(), CsvRows::Every)) return;
     Model(active).Content_Reset();
     if (shown_.Grid(active).Data_Rows() > 0) view.Set_Current_Cell(1, kDefOffsetOffset);
 }

@@ -74,7 +74,7 @@ private:
     DefOffsetTable shownNodes_;                // every slave as the last showing read it
     int current_ = -1;                         // the slave on show; -1 when the network has none
     std::optional<std::string> networkError_;  // why the network file could not be read at showing
-    std::unique_ptr<GridPages> grids_;  // the pages Byte IN and Byte OUT
+    std::unique_ptr<GridPages> grids_;         // the pages Byte IN and Byte OUT
     QComboBox* CB_Node = nullptr;
     QLabel* L_Node = nullptr;
     QLabel* L_No_Slave = nullptr;

@@ -2,8 +2,7 @@
 
 namespace cs {
 
-ModbusAccessWindow::ModbusAccessWindow(SharedState& state, TableWindowConfig config, bool withEndpoint,
-                                       QWidget* parent)
+ModbusAccessWindow::ModbusAccessWindow(SharedState& state, TableWindowConfig config, bool withEndpoint, QWidget* parent)
     : TableWindow(state, std::move(config), parent), shift_(withEndpoint ? kModbusEndpointColumns : 0) {}
 
 const std::vector<std::string>& ModbusAccessWindow::List_Publish_Topic() {

@@ -41,7 +41,8 @@ void TFMQTT_Set_Topic::Edit_Template(int row, int col) {
         view.Model().Cells_Changed();
     }
     // The grid opens its own cell editor after a double click; the dialog did the editing.
-    QMetaObject::invokeMethod(&view, [&view] { view.Discard_Edit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &view, [&view] { view.Discard_Edit(); }, Qt::QueuedConnection);
 }
 
 std::optional<Message> TFMQTT_Set_Topic::Check(const TableData& table) const { return MQTT_Set_Topic_Check(table); }

@@ -31,8 +31,8 @@ struct TableLook {
 // exchange and the window set need to know of it. The registry lists the entries in the order
 // Change_Language follows.
 struct WindowEntry {
-    const char* window;            // its class and object name: "TFReceiveCAN"
-    const char* file = nullptr;    // the name of the project file it edits, if any: "CAN_Rec_Frames.xml"
+    const char* window;          // its class and object name: "TFReceiveCAN"
+    const char* file = nullptr;  // the name of the project file it edits, if any: "CAN_Rec_Frames.xml"
     // Reads the file (UserError when it is not well-formed) and returns the first failure of the window's
     // checks, or nothing when the file would be accepted.
     std::function<std::optional<Message>(const SharedState& state, const std::filesystem::path& file)> validate{};

@@ -72,8 +72,10 @@ PendingFile::PendingFile(const std::filesystem::path& file, std::string_view byt
     const std::wstring targetName = win::Long_Path(target);
     // A read-only target stays protected, as a plain overwrite would be refused.
     const DWORD attributes = ::GetFileAttributesW(targetName.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) Fail(file, ERROR_ACCESS_DENIED);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) Fail(file, ERROR_ACCESS_DENIED);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        Fail(file, ERROR_ACCESS_DENIED);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        Fail(file, ERROR_ACCESS_DENIED);
 
     std::wstring temp;
     HANDLE handle = INVALID_HANDLE_VALUE;
@@ -101,7 +103,8 @@ PendingFile::~PendingFile() {
 
 void PendingFile::Commit() {
     const std::wstring temp = win::Wide(temp_);
-    if (!::MoveFileExW(temp.c_str(), win::Long_Path(target_).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!::MoveFileExW(temp.c_str(), win::Long_Path(target_).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = ::GetLastError();
         ::DeleteFileW(temp.c_str());
         temp_.clear();

@@ -6,7 +6,8 @@
 namespace cs {
 
 bool Project_File_Exists(const std::filesystem::path& file) {
-    if (win::Has_Overlong_Part(file)) throw UserError("Cannot read " + file.string() + ": " + win::Reason(ERROR_FILENAME_EXCED_RANGE));
+    if (win::Has_Overlong_Part(file))
+        throw UserError("Cannot read " + file.string() + ": " + win::Reason(ERROR_FILENAME_EXCED_RANGE));
     if (::GetFileAttributesW(win::Long_Path(file).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
     const DWORD error = ::GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return false;

@@ -37,9 +37,7 @@ std::optional<int64_t> Parse_Int(std::string_view text) {
     return static_cast<int64_t>(magnitude);
 }
 
-int64_t Str_To_Int_Def(std::string_view text, int64_t fallback) {
-    return Parse_Int(text).value_or(fallback);
-}
+int64_t Str_To_Int_Def(std::string_view text, int64_t fallback) { return Parse_Int(text).value_or(fallback); }
 
 SplitIp Split_IP_Address(std::string_view text) {
     SplitIp result;

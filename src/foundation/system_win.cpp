@@ -41,7 +41,8 @@ namespace {
 // not there "file not found".
 PortProbe Probe_Com_Port(int n) {
     const std::wstring name = L"\\\\.\\COM" + std::to_wstring(n);
-    const HANDLE port = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE port =
+        ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (port != INVALID_HANDLE_VALUE) {
         ::CloseHandle(port);
         return PortProbe::Present;
@@ -67,7 +68,8 @@ char Get_Decimal_Separator() {
 }
 
 std::u16string Decode_Lang_File_Bytes(std::string_view bytes) {
-    const bool marked = bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    const bool marked =
+        bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
     if (marked || bytes.empty()) return Decode_Text_File_Bytes(bytes);
     // Without a mark the file is in the system's ANSI code page, as Windows editors write it.
     const UINT codePage = ::GetACP();

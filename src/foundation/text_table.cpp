@@ -2,9 +2,7 @@
 
 namespace cs {
 
-void TextTable::Load_Default_Texts() {
-    texts_.assign(kEnglishTexts, kEnglishTexts + Text_Count);
-}
+void TextTable::Load_Default_Texts() { texts_.assign(kEnglishTexts, kEnglishTexts + Text_Count); }
 
 const std::string& TextTable::operator[](int number) const {
     static const std::string kNone;

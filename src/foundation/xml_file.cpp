@@ -48,14 +48,15 @@ void Load_Xml_Text(pugi::xml_document& doc, std::string_view text, const std::st
             doc.reset();
             char byte[8];
             std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[*bad]));
-            throw UserError(name + ": not valid UTF-8 text (line " + std::to_string(Line_Of(text, static_cast<ptrdiff_t>(*bad))) +
-                            ", byte " + byte + " at offset " + std::to_string(*bad) + ")");
+            throw UserError(name + ": not valid UTF-8 text (line " +
+                            std::to_string(Line_Of(text, static_cast<ptrdiff_t>(*bad))) + ", byte " + byte +
+                            " at offset " + std::to_string(*bad) + ")");
         }
     const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_auto);
     if (!result) {
         doc.reset();
-        throw UserError(name + ": " + result.description() + " (line " +
-                        std::to_string(Line_Of(text, result.offset)) + ")");
+        throw UserError(name + ": " + result.description() + " (line " + std::to_string(Line_Of(text, result.offset)) +
+                        ")");
     }
 }
 

@@ -19,8 +19,7 @@ inline constexpr unsigned kXmlWriteFlags = pugi::format_raw | pugi::format_no_de
 
 // Loads the file into doc. Throws UserError naming the file, the parser's reason and the line when the
 // file is not well-formed XML, or the system's reason when it cannot be read.
-void Load_Xml_File(pugi::xml_document& doc, const std::filesystem::path& file,
-                   unsigned flags = kXmlParseFlags);
+void Load_Xml_File(pugi::xml_document& doc, const std::filesystem::path& file, unsigned flags = kXmlParseFlags);
 // The same for a document held in memory (name is used in messages).
 void Load_Xml_Text(pugi::xml_document& doc, std::string_view text, const std::string& name,
                    unsigned flags = kXmlParseFlags);
@@ -67,7 +66,6 @@ std::optional<std::string> Attribute_Text(const pugi::xml_node& node, const char
 
 // The document as the program writes it, and written atomically to the file.
 std::string Xml_To_String(const pugi::xml_document& doc);
-void Save_Xml_Atomically(const pugi::xml_document& doc, const std::filesystem::path& file,
-                         Flush flush = Flush::ToDisk);
+void Save_Xml_Atomically(const pugi::xml_document& doc, const std::filesystem::path& file, Flush flush = Flush::ToDisk);
 
 }  // namespace cs

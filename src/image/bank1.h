@@ -73,7 +73,7 @@ struct TParam_Bank {
     IPv4 IEC61850_Server_SM{};
     IPv4 IEC61850_Server_GAT{};
     bool DHCP_Cable = false;
-    std::string Host_Name;    // one-byte text
+    std::string Host_Name;  // one-byte text
     IPv4 Secondary_DNS{};
     std::string Server_Name;  // one-byte text
     IPv4 Primary_DNS{};

@@ -107,10 +107,9 @@ std::string Param_Field_Value(const Bytes& bank, const FieldLayout& field) {
     case FieldKind::Raw: return Byte_List(bank, field.offset, field.size);
     case FieldKind::Checksum32: {
         const uint32_t stored = Get_Number(bank, 0, field), sum = Param_Bank_Checksum(bank);
-        return std::to_string(stored) +
-               (stored == sum ? " (valid)"
-                               : " (invalid: bytes 0 to " + std::to_string(field.offset - 1) + " sum to " +
-                                     std::to_string(sum) + ")");
+        return std::to_string(stored) + (stored == sum ? " (valid)"
+                                                       : " (invalid: bytes 0 to " + std::to_string(field.offset - 1) +
+                                                             " sum to " + std::to_string(sum) + ")");
     }
     }
     return {};
@@ -171,7 +170,8 @@ public:
             instead = "(" + std::to_string(end - begin) + " bytes, sharing bytes with a text shown above)";
             return std::nullopt;
         }
-        return std::string(image_.begin() + static_cast<ptrdiff_t>(begin), image_.begin() + static_cast<ptrdiff_t>(end));
+        return std::string(image_.begin() + static_cast<ptrdiff_t>(begin),
+                           image_.begin() + static_cast<ptrdiff_t>(end));
     }
 
     // A text pointer without a length (a one-byte text, or a UTF-8 one): 0 means none.
@@ -264,8 +264,9 @@ void Dump_Bank2(const Bytes& image, std::ostream& out) {
 
     const std::string ntp = Text_Until_Zero(image, 0, kNtpAreaSize);
     Line(out, "", "NTP server name (" + Address(kBank2DeviceAddress) + ")",
-         ntp.empty() ? "(none)"
-                     : Quoted(Latin1_To_Utf8(ntp)) + (ntp.size() == kNtpAreaSize ? " (fills the area, no zero byte)" : ""));
+         ntp.empty()
+             ? "(none)"
+             : Quoted(Latin1_To_Utf8(ntp)) + (ntp.size() == kNtpAreaSize ? " (fills the area, no zero byte)" : ""));
 
     out << "\nIEC 61850 configuration block at " << Address(B) << ", " << image.size() - kNtpAreaSize << " bytes\n";
     const std::string in = "  ";
@@ -299,12 +300,18 @@ void Dump_Bank2(const Bytes& image, std::ostream& out) {
         // Each field of the entry on its line, in entry order; codes and flags with their meaning.
         for (const FieldLayout& field : kVariableEntryFields) {
             std::string value;
-            if (field.name == "Name_Add") value = view.Text_Or_None_At(view.Number(entry, field), true);
-            else if (field.name == "Data_Type") value = Data_Type_Name(view.Number(entry, field));
-            else if (field.name == "Operation") value = Operation_Name(static_cast<uint16_t>(view.Number(entry, field)));
-            else if (field.name == "Options") value = Options_Text(static_cast<uint16_t>(view.Number(entry, field)));
-            else if (field.kind == FieldKind::Float32) value = Factor_Text(image, view.Offset(entry) + field.offset);
-            else value = std::to_string(view.Number(entry, field));
+            if (field.name == "Name_Add")
+                value = view.Text_Or_None_At(view.Number(entry, field), true);
+            else if (field.name == "Data_Type")
+                value = Data_Type_Name(view.Number(entry, field));
+            else if (field.name == "Operation")
+                value = Operation_Name(static_cast<uint16_t>(view.Number(entry, field)));
+            else if (field.name == "Options")
+                value = Options_Text(static_cast<uint16_t>(view.Number(entry, field)));
+            else if (field.kind == FieldKind::Float32)
+                value = Factor_Text(image, view.Offset(entry) + field.offset);
+            else
+                value = std::to_string(view.Number(entry, field));
             Line(out, in, field.label, value);
         }
     }
@@ -314,7 +321,8 @@ bool Looks_Like_Bank1(const Bytes& image) {
     if (image.size() != kBank1Size) return false;
     // The record's first three constants and the block address; the later constants are shown as they
     // stand rather than refused.
-    for (const FieldLayout* field : {&Param_Field("Line_Speed_A"), &Param_Field("Line_Speed_B"), &Param_Field("Line_Speed_C")})
+    for (const FieldLayout* field :
+         {&Param_Field("Line_Speed_A"), &Param_Field("Line_Speed_B"), &Param_Field("Line_Speed_C")})
         if (Get_Number(image, 0, *field) != *field->constant) return false;
     return Get_Number(image, 0, Param_Field("IEC61850_Add")) == kIEC61850BlockDeviceAddress;
 }

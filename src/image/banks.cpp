@@ -1,6 +1,5 @@
 #include "image/banks.h"
 
-
 #include "foundation/atomic_file.h"
 #include "foundation/user_error.h"
 #include "image/bank1.h"
@@ -36,9 +35,7 @@ std::filesystem::path Bank2_File(const std::filesystem::path& projectPath) { ret
 
 namespace {
 
-std::string_view As_Chars(const Bytes& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
+std::string_view As_Chars(const Bytes& bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
 // Temporary bank files of a compile that was killed before its renames.
 void Remove_Leftover_Temporaries(const std::filesystem::path& bin) {

@@ -24,9 +24,9 @@ namespace cs {
 inline constexpr uint32_t kBank1DeviceAddress = 0x07000;
 inline constexpr uint32_t kBank2DeviceAddress = 0x80000;
 inline constexpr size_t kBank2Capacity = 0x80000;  // the device region 0x80000 to 0xFFFFF
-inline constexpr size_t kNtpAreaSize = 1024;        // bank 2 starts with the NTP server name
+inline constexpr size_t kNtpAreaSize = 1024;       // bank 2 starts with the NTP server name
 inline constexpr uint32_t kIEC61850BlockDeviceAddress = kBank2DeviceAddress + kNtpAreaSize;  // 0x80400
-inline constexpr size_t kMaxIEC61850BlockSize = kBank2Capacity - kNtpAreaSize;                // 523264
+inline constexpr size_t kMaxIEC61850BlockSize = kBank2Capacity - kNtpAreaSize;               // 523264
 
 // The two images: bank 1 is always 2048 bytes, bank 2 is 1024 bytes plus the IEC 61850 block.
 struct CompiledBanks {

@@ -48,7 +48,8 @@ void Put_Text(Bytes& image, size_t base, const FieldLayout& field, std::string_v
 void Put_Constant(Bytes& image, size_t base, const FieldLayout& field) {
     Require(field.constant.has_value(), field);
     if (field.kind != FieldKind::Raw) return Put_Number(image, base, field, *field.constant);
-    for (size_t i = 0; i < field.size; ++i) Put_U8(image, base + field.offset + i, static_cast<uint8_t>(*field.constant));
+    for (size_t i = 0; i < field.size; ++i)
+        Put_U8(image, base + field.offset + i, static_cast<uint8_t>(*field.constant));
 }
 
 uint32_t Get_Number(const Bytes& image, size_t base, const FieldLayout& field) {

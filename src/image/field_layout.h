@@ -25,9 +25,9 @@ enum class FieldKind {
 };
 
 struct FieldLayout {
-    std::string_view name;   // how the code finds the field
-    size_t offset;           // from the start of the structure
-    size_t size;             // in bytes
+    std::string_view name;  // how the code finds the field
+    size_t offset;          // from the start of the structure
+    size_t size;            // in bytes
     FieldKind kind;
     std::string_view label;  // how the dump shows it
     // The value of a field the device expects as it is; for Raw, the value of each of its bytes.
@@ -47,8 +47,8 @@ consteval bool Fields_Fit(std::span<const FieldLayout> fields, size_t size, bool
     size_t end = 0;
     for (const FieldLayout& field : fields) {
         const bool width = field.kind == FieldKind::Number16 || field.kind == FieldKind::Flags16 ? field.size == 2
-                           : field.kind == FieldKind::Text || field.kind == FieldKind::Raw      ? field.size > 0
-                                                                                                : field.size == 4;
+                           : field.kind == FieldKind::Text || field.kind == FieldKind::Raw       ? field.size > 0
+                                                                                                 : field.size == 4;
         if (!width || field.offset < end || (contiguous && field.offset != end)) return false;
         end = field.offset + field.size;
     }

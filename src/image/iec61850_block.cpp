@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-
 namespace cs {
 namespace {
 
@@ -69,9 +68,10 @@ uint64_t Layout_IEC61850_Block(TIEC61850& block, uint32_t base) {
 size_t Build_IEC61850_Block(Bytes& bank2, size_t start, uint32_t base, TIEC61850& block, size_t limit) {
     const uint64_t size = Layout_IEC61850_Block(block, base);
     if (size > limit)
-        throw BankCapacityError("The IEC 61850 configuration needs " + std::to_string(size) +
-                        " bytes, but bank 2 has room for " + std::to_string(limit) +
-                        " bytes. No bank file was written: remove variables or certificates, or shorten their texts.");
+        throw BankCapacityError(
+            "The IEC 61850 configuration needs " + std::to_string(size) + " bytes, but bank 2 has room for " +
+            std::to_string(limit) +
+            " bytes. No bank file was written: remove variables or certificates, or shorten their texts.");
     bank2.resize(start);
     bank2.resize(start + size, 0);
     const TTLS_Bank& tls = block.TLS_Data;

@@ -25,7 +25,7 @@ struct TTLS_Certificate {
 struct TTLS_Bank {
     std::string key;  // UTF-8
     uint32_t key_add = 0;
-    uint32_t Key_Length = 0;  // UTF-8 bytes plus 1; set by the layout from the text
+    uint32_t Key_Length = 0;   // UTF-8 bytes plus 1; set by the layout from the text
     std::string Key_Password;  // UTF-8
     uint32_t Key_Password_Add = 0;
     TTLS_Certificate Server_Cert;
@@ -86,7 +86,7 @@ inline constexpr FieldLayout kBlockHeaderFields[] = {
     {"Server_Cert_Length", 22, 4, FieldKind::Number32, "Server certificate length"},
     {"Root_Cert_Add", 26, 4, FieldKind::Address32, "Root certificate"},
     {"Root_Cert_Length", 30, 4, FieldKind::Number32, "Root certificate length"},
-    {"Known_Cert_Num", 34, 4, FieldKind::Number32, "Known certificates"},  // 0 while the table is left out
+    {"Known_Cert_Num", 34, 4, FieldKind::Number32, "Known certificates"},        // 0 while the table is left out
     {"Known_Cert_Add", 38, 4, FieldKind::Address32, "Known certificate table"},  // always just after the header
     {"Password_Add", 42, 4, FieldKind::Address32, "Server password"},
     {"Var_Number", 46, 4, FieldKind::Number32, "Variables"},

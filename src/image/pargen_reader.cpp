@@ -25,8 +25,7 @@ constexpr IPv4 kNoGateway{255, 255, 255, 255};
 
 }  // namespace
 
-void Read_ParGen(const std::filesystem::path& file, TParam_Bank& bank1, std::string& ntpServerName,
-                 TIEC61850& block) {
+void Read_ParGen(const std::filesystem::path& file, TParam_Bank& bank1, std::string& ntpServerName, TIEC61850& block) {
     if (!Project_File_Exists(file)) return;  // a missing file gives the defaults
     // The window's reading: element names, older names, defaults and the text of an element are those
     // of Load_ParGen, so the device gets what the window shows.

@@ -143,7 +143,8 @@ std::optional<BitPlace> Next_Free_Bit(const DataMap& map, int ignoredRow, std::o
         if (hasBits[static_cast<size_t>(b)] && !wholeBytes[static_cast<size_t>(b)] && lowestFree(b) >= 0)
             return BitPlace{b, lowestFree(b)};
     for (int64_t b = 0; b < map.size; ++b)
-        if (!hasBits[static_cast<size_t>(b)] && !wholeBytes[static_cast<size_t>(b)]) return BitPlace{b, wantedBit.value_or(0)};
+        if (!hasBits[static_cast<size_t>(b)] && !wholeBytes[static_cast<size_t>(b)])
+            return BitPlace{b, wantedBit.value_or(0)};
     return std::nullopt;
 }
 
@@ -165,8 +166,7 @@ std::string Data_Map_Json(const DataMap& map) {
         const MapFinding& finding = map.findings[i];
         out += i == 0 ? "\n  " : ",\n  ";
         out += std::string("{\"kind\": \"") + Finding_Kind_Name(finding.kind) + "\", \"rows\": [";
-        for (size_t r = 0; r < finding.rows.size(); ++r)
-            out += (r ? ", " : "") + std::to_string(finding.rows[r]);
+        for (size_t r = 0; r < finding.rows.size(); ++r) out += (r ? ", " : "") + std::to_string(finding.rows[r]);
         out += "], \"bytes\": [" + std::to_string(finding.first) + ", " + std::to_string(finding.last) + "]}";
     }
     out += "],\n \"free\": [";

@@ -12,9 +12,9 @@ namespace cs {
 // One variable as the compiler takes it. Bytes first..last (an empty range when last < first); a single-bit
 // variable holds only `bit` of the byte at first.
 struct MapVariable {
-    int row = 0;            // the table row, from 1
+    int row = 0;  // the table row, from 1
     std::string name;
-    std::string type;       // "Int", "Float", "Digital (Bit)", or "" when the row names no type
+    std::string type;  // "Int", "Float", "Digital (Bit)", or "" when the row names no type
     int64_t first = 0;
     int64_t last = -1;
     std::optional<int> bit;  // only for "Digital (Bit)"

@@ -158,7 +158,8 @@ void Paint_Legend(QPainter& painter, const DataMapGeometry& geometry, const Data
 }
 
 QString Range_Text(int64_t first, int64_t last) {
-    return first == last ? QString::number(first) : QString::number(first) + QStringLiteral("–") + QString::number(last);
+    return first == last ? QString::number(first)
+                         : QString::number(first) + QStringLiteral("–") + QString::number(last);
 }
 
 }  // namespace
@@ -272,7 +273,8 @@ QString Save_Data_Map_Picture(const DataMap& map, const DataMapTexts& texts, con
     }
     buffer.close();
     try {
-        Write_File_Atomically(file.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        Write_File_Atomically(file.toStdString(),
+                              std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     } catch (const UserError& error) {
         return QString::fromUtf8(error.what());
     }

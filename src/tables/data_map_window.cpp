@@ -34,8 +34,7 @@ QString Finding_Line(const SharedState& state, const MapFinding& finding) {
 
 }  // namespace
 
-DataMapView::DataMapView(QWidget* parent)
-    : QWidget(parent), map_(Build_Data_Map({}, {}, kIec61850_NByte_IN)) {
+DataMapView::DataMapView(QWidget* parent) : QWidget(parent), map_(Build_Data_Map({}, {}, kIec61850_NByte_IN)) {
     setObjectName(QStringLiteral("DataMapView"));
     setMouseTracking(true);
     setFixedSize(sizeHint());
@@ -154,8 +153,8 @@ void TFData_Map::Btn_SavePictureClick() {
     const QString png = Text(state_, 987);
     const QString svg = Text(state_, 988);
     QString filter = png;
-    const QString file = QFileDialog::getSaveFileName(this, Text(state_, 963), QString(),
-                                                      png + QStringLiteral(";;") + svg, &filter);
+    const QString file =
+        QFileDialog::getSaveFileName(this, Text(state_, 963), QString(), png + QStringLiteral(";;") + svg, &filter);
     if (file.isEmpty()) return;
     const bool svgChosen = filter == svg;
     const QString suffix = svgChosen ? QStringLiteral(".svg") : QStringLiteral(".png");

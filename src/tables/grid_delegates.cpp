@@ -113,8 +113,7 @@ bool CheckBoxDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, con
         if (key != Qt::Key_Space && key != Qt::Key_Select) return false;
         break;
     }
-    default:
-        return false;
+    default: return false;
     }
     const bool ticked = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
     return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);

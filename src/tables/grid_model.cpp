@@ -14,9 +14,7 @@ GridModel::GridModel(GridData& grid, QObject* parent)
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
 
-int GridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : grid_.Column_Count();
-}
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.Column_Count(); }
 
 bool GridModel::Holds(const QModelIndex& index) const {
     // A grid whose row count changed is only shown in full after Content_Reset.
@@ -32,17 +30,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         if (column.Is_Check_Box()) return {};
         return Q(grid_.Text(row, col));
-    case Qt::EditRole:
-        return Q(grid_.Text(row, col));
+    case Qt::EditRole: return Q(grid_.Text(row, col));
     case Qt::CheckStateRole:
         if (!column.Is_Check_Box()) return {};
         return grid_.Is_Ticked(row, col) ? Qt::Checked : Qt::Unchecked;
-    case Qt::BackgroundRole:
-        return QBrush(QColor(column.colour.r, column.colour.g, column.colour.b));
+    case Qt::BackgroundRole: return QBrush(QColor(column.colour.r, column.colour.g, column.colour.b));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue((column.Is_Check_Box() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -68,7 +68,8 @@ GridView::GridView(GridModel& model, GridEvents& events, QWidget* parent)
     connect(header, &QHeaderView::sectionDoubleClicked, this, [this](int col) { events_.DblClickCell(0, col); });
 
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { events_.ClickCell(section + 1, 0); });
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { events_.ClickCell(section + 1, 0); });
     connect(this, &QTableView::clicked, this,
             [this](const QModelIndex& index) { events_.ClickCell(index.row() + 1, index.column()); });
     connect(this, &QTableView::doubleClicked, this,

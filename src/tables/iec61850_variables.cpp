@@ -56,8 +56,7 @@ std::optional<Message> Check_Row(const GridData& grid, int row, int NByte_IN, ch
     if (Trim(grid.Text(row, kIecConversion)).empty()) return Row_Error(row, 939);
     float factor = 0;
     const std::string& multiplication = grid.Text(row, kIecMultiplicationFactor);
-    if (!Is_None(multiplication) && !Convert_Real(multiplication, decimalSeparator, factor))
-        return Row_Error(row, 940);
+    if (!Is_None(multiplication) && !Convert_Real(multiplication, decimalSeparator, factor)) return Row_Error(row, 940);
     if (std::optional<Message> failure = One_Byte_Text_Failure(grid.Text(row, kIecName), "Name")) {
         failure->parts.insert(failure->parts.begin(), {929, std::to_string(row) + ": "});
         return failure;

@@ -32,8 +32,7 @@ void Delete_Row(GridData& grid, int row) {
         if (!Moves_With_Row(grid, col)) continue;
         // A box with a state of its own comes back as after a reset; every text, an Enable text included,
         // is emptied, so the freed row is not an enabled row.
-        grid.At(last, col) =
-            grid.Column(col).kind == CellKind::CheckState ? grid.Reset_Cell(col) : Cell{};
+        grid.At(last, col) = grid.Column(col).kind == CellKind::CheckState ? grid.Reset_Cell(col) : Cell{};
     }
 }
 
@@ -60,7 +59,8 @@ bool Row_Is_Used(const GridData& grid, int row) {
 
 PasteCheck Check_Paste(const GridData& grid, int row, const RowClipboard& clipboard) {
     if (!grid.Do_Copy) return {Message{kTextNothingCopied}, false};
-    if (static_cast<int>(clipboard.cells.size()) + 1 != grid.Column_Count()) return {Message{kTextCopiedRowDoesNotFit}, false};
+    if (static_cast<int>(clipboard.cells.size()) + 1 != grid.Column_Count())
+        return {Message{kTextCopiedRowDoesNotFit}, false};
     return {std::nullopt, Row_Is_Used(grid, row)};
 }
 

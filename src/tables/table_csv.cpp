@@ -19,9 +19,8 @@ std::vector<int> Stored_Columns(const GridData& grid) {
 }
 
 bool Same_Ignoring_Case(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::optional<int> Column_Named(const GridData& grid, const std::string& name) {

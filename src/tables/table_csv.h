@@ -22,8 +22,8 @@ std::string Grid_To_Csv(const GridData& grid, char separator, CsvRows rows = Csv
 char Csv_Separator_For(char decimalMark);
 
 struct CsvImport {
-    int rows = 0;                              // rows filled from row 1
-    std::vector<std::string> ignoredColumns;   // header names the grid has no column for
+    int rows = 0;                             // rows filled from row 1
+    std::vector<std::string> ignoredColumns;  // header names the grid has no column for
 };
 
 // Import: the grid's rows replaced by the file's. Columns are matched by their header names in any order

@@ -79,8 +79,7 @@ bool GridData::Same_Cells(const GridData& other) const {
     return true;
 }
 
-TableData::TableData(TableSchema tableSchema)
-    : schema(std::make_shared<const TableSchema>(std::move(tableSchema))) {
+TableData::TableData(TableSchema tableSchema) : schema(std::make_shared<const TableSchema>(std::move(tableSchema))) {
     for (size_t i = 0; i < schema->grids.size(); ++i) grids.emplace_back(schema, i);
 }
 

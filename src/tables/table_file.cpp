@@ -126,12 +126,12 @@ void Append_Escaped(std::string& out, std::string_view value) {
         out.append(value, plain, i - plain);
         plain = i + 1;
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '"': out += "&quot;"; break;
-            default:
-                const char reference[] = {'&', '#', static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10), ';'};
-                out.append(reference, sizeof reference);
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '"': out += "&quot;"; break;
+        default:
+            const char reference[] = {'&', '#', static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10), ';'};
+            out.append(reference, sizeof reference);
         }
     }
     out.append(value, plain);
@@ -146,7 +146,8 @@ void Append_Rows(std::string& out, const GridData& grid) {
             out += ' ';
             out += stored.names[k];
             out += "=\"";
-            With_Attribute_Value(grid, row, stored.cols[k], [&out](std::string_view value) { Append_Escaped(out, value); });
+            With_Attribute_Value(grid, row, stored.cols[k],
+                                 [&out](std::string_view value) { Append_Escaped(out, value); });
             out += '"';
         }
         out += "/>";

@@ -15,5 +15,4 @@ bool Row_Holds_Data(const GridData& grid, int row);
 // the table has pages), or nothing when every row that holds data would be saved.
 std::optional<Message> Gap_Failure(const TableData& table);
 
-
 }  // namespace cs

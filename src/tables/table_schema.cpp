@@ -37,15 +37,15 @@ ColumnSchema PickColumn(int header, std::string attribute, int width, int hint, 
     return column;
 }
 
-ColumnSchema EditListColumn(int header, std::string attribute, int width, int hint,
-                            std::vector<std::string> choices, Rgb colour) {
+ColumnSchema EditListColumn(int header, std::string attribute, int width, int hint, std::vector<std::string> choices,
+                            Rgb colour) {
     ColumnSchema column = Column(header, std::move(attribute), CellKind::EditableList, width, hint, colour);
     column.choices = std::move(choices);
     return column;
 }
 
-ColumnSchema CheckTextColumn(int header, std::string attribute, int width, int hint, Rgb colour,
-                             std::string resetText, std::optional<std::string> absentText) {
+ColumnSchema CheckTextColumn(int header, std::string attribute, int width, int hint, Rgb colour, std::string resetText,
+                             std::optional<std::string> absentText) {
     ColumnSchema column = Column(header, std::move(attribute), CellKind::CheckText, width, hint, colour);
     column.resetText = std::move(resetText);
     column.absentText = std::move(absentText);
@@ -60,8 +60,7 @@ ColumnSchema FlagColumn(int header, std::string attribute, int width, int hint, 
     return CheckTextColumn(header, std::move(attribute), width, hint, colour, "", "N");
 }
 
-ColumnSchema CheckStateColumn(int header, std::string attribute, int width, int hint, Rgb colour,
-                              bool tickedOnReset) {
+ColumnSchema CheckStateColumn(int header, std::string attribute, int width, int hint, Rgb colour, bool tickedOnReset) {
     ColumnSchema column = Column(header, std::move(attribute), CellKind::CheckState, width, hint, colour);
     column.resetText = std::string(1, tickedOnReset ? 'Y' : 'N');
     return column;

@@ -37,11 +37,11 @@ enum class CellKind {
 };
 
 struct ColumnSchema {
-    int header = kNoText;           // text number of the column title
-    std::string attribute{};        // attribute in the file; empty: the column is neither written nor read
+    int header = kNoText;     // text number of the column title
+    std::string attribute{};  // attribute in the file; empty: the column is neither written nor read
     CellKind kind = CellKind::Text;
-    int width = 64;                 // pixels
-    int hint = kNoText;             // text number of the header hint
+    int width = 64;      // pixels
+    int hint = kNoText;  // text number of the header hint
     Rgb colour = kWhite;
     std::vector<std::string> choices{};  // pick and editable lists; a window may replace them at run time
 
@@ -50,8 +50,8 @@ struct ColumnSchema {
     // What an absent attribute gives; nullopt keeps the reset value.
     std::optional<std::string> absentText{};
 
-    bool hidden = false;               // hidden at creation; a window may show or hide it at run time
-    bool recordsChoiceIndex = false;   // a combo change stores the chosen item's index in the cell
+    bool hidden = false;              // hidden at creation; a window may show or hide it at run time
+    bool recordsChoiceIndex = false;  // a combo change stores the chosen item's index in the cell
 
     // Columns whose file value is not the cell text (an index into a list, for example). Either may be
     // left empty; the cell text is then written, or the attribute's text put into the cell.
@@ -63,16 +63,16 @@ struct ColumnSchema {
 
 // One grid of a table window.
 struct GridSchema {
-    std::string name{};               // the grid's object name: "ACG", "ASG", "ACG_Modbus_Read"
-    std::string section{};            // element holding this grid's rows under the root; empty: the root holds them
-    std::string page{};               // object name of the grid's tab page ("TS_Modbus_Read"); empty: no tab pages
+    std::string name{};     // the grid's object name: "ACG", "ASG", "ACG_Modbus_Read"
+    std::string section{};  // element holding this grid's rows under the root; empty: the root holds them
+    std::string page{};     // object name of the grid's tab page ("TS_Modbus_Read"); empty: no tab pages
     int pageCaption = kNoText;
-    int dataRows = 0;                 // rows 1..dataRows; a window may change it at run time (Set_Data_Rows)
-    int keyColumn = 1;                // the saved rows end before the first row whose key is blank
-    bool keyTrimmed = true;           // false: only a truly empty key ends them, a key of blanks is kept
-    bool usedTestTrims = true;        // paste: false counts a cell of blanks as used
+    int dataRows = 0;           // rows 1..dataRows; a window may change it at run time (Set_Data_Rows)
+    int keyColumn = 1;          // the saved rows end before the first row whose key is blank
+    bool keyTrimmed = true;     // false: only a truly empty key ends them, a key of blanks is kept
+    bool usedTestTrims = true;  // paste: false counts a cell of blanks as used
     bool deleteShiftsVisibleOnly = false;
-    int rowHeight = 0;                // pixels; 0: the grid's standard height, rows not resizable
+    int rowHeight = 0;                    // pixels; 0: the grid's standard height, rows not resizable
     std::vector<ColumnSchema> columns{};  // column 0 is the row-number column
 };
 
@@ -93,8 +93,8 @@ ColumnSchema TextColumn(int header, std::string attribute, int width, int hint, 
 ColumnSchema MultiLineColumn(int header, std::string attribute, int width, int hint, Rgb colour = kWhite);
 ColumnSchema PickColumn(int header, std::string attribute, int width, int hint, std::vector<std::string> choices,
                         Rgb colour = kWhite);
-ColumnSchema EditListColumn(int header, std::string attribute, int width, int hint,
-                            std::vector<std::string> choices, Rgb colour = kWhite);
+ColumnSchema EditListColumn(int header, std::string attribute, int width, int hint, std::vector<std::string> choices,
+                            Rgb colour = kWhite);
 // Check box kept as "Y"/"N" text; reset and absent values as given.
 ColumnSchema CheckTextColumn(int header, std::string attribute, int width, int hint, Rgb colour,
                              std::string resetText = "", std::optional<std::string> absentText = std::nullopt);

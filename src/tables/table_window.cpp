@@ -57,8 +57,8 @@ void TableWindow::Create_Buttons(int top) {
     for (int i = 0; i < 6; ++i) {
         auto* button = new QPushButton(band);
         button->setObjectName(QString::fromLatin1(kButtonNames[i]));
-        button->setGeometry(8 + i * (kButtonWidth + kButtonGap), (kButtonBandHeight - kButtonHeight) / 2,
-                            kButtonWidth, kButtonHeight);
+        button->setGeometry(8 + i * (kButtonWidth + kButtonGap), (kButtonBandHeight - kButtonHeight) / 2, kButtonWidth,
+                            kButtonHeight);
         // Enter belongs to the grid: no button is pressed by it.
         button->setAutoDefault(false);
         buttons_.push_back(button);
@@ -195,8 +195,7 @@ void TableWindow::Btn_PasteRowClick() {
         Dialogs::Show_Error(this, Render(state_, *check.refusal));
         return;
     }
-    if (check.askOverwrite && !Dialogs::Ask(this, Render(state_, Overwrite_Question()), Dialogs::Answer::No))
-        return;
+    if (check.askOverwrite && !Dialogs::Ask(this, Render(state_, Overwrite_Question()), Dialogs::Answer::No)) return;
     Paste_Row(grid, row, state_.Row_Clipboard);
     view.Model().Cells_Changed();
 }

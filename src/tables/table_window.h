@@ -24,11 +24,11 @@ class GridModel;
 // What a concrete table window sets: its table, its file and its texts.
 struct TableWindowConfig {
     TableSchema schema{};
-    const char* file = nullptr;         // the name of the table's file in the project folder
-    int caption = kNoText;              // window caption
-    int description = kNoText;          // L_SW_Desc
-    int firstButtonCaption = kNoText;   // six in a row: OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row
-    int firstButtonHint = kNoText;      // their hints, in the same order
+    const char* file = nullptr;        // the name of the table's file in the project folder
+    int caption = kNoText;             // window caption
+    int description = kNoText;         // L_SW_Desc
+    int firstButtonCaption = kNoText;  // six in a row: OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row
+    int firstButtonHint = kNoText;     // their hints, in the same order
     int clientWidth = 0;
     int clientHeight = 0;
 };

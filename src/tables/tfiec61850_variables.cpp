@@ -106,9 +106,7 @@ void TFIEC61850_Variables::hideEvent(QHideEvent* event) {
     TableWindow::hideEvent(event);
 }
 
-DataMap TFIEC61850_Variables::Data_Map() {
-    return Data_Map_Of_Text(Table_To_Xml(Data()));
-}
+DataMap TFIEC61850_Variables::Data_Map() { return Data_Map_Of_Text(Table_To_Xml(Data())); }
 
 void TFIEC61850_Variables::Refresh_Data_Map() {
     const DataMap map = Data_Map();
@@ -154,8 +152,8 @@ void TFIEC61850_Variables::Next_Free_Position() {
     if (type.compare(QStringLiteral("Digital (Bit)"), Qt::CaseInsensitive) == 0) {  // as the compiler compares
         const std::string startBit = Trim(grid.Text(row, kIecStartBit));
         const int64_t wanted = Str_To_Int_Def(startBit, -1);
-        const std::optional<BitPlace> place =
-            Next_Free_Bit(map, row, wanted >= 0 && wanted <= 7 ? std::optional<int>(static_cast<int>(wanted)) : std::nullopt);
+        const std::optional<BitPlace> place = Next_Free_Bit(
+            map, row, wanted >= 0 && wanted <= 7 ? std::optional<int>(static_cast<int>(wanted)) : std::nullopt);
         if (!place) {
             Dialogs::Show_Error(this, Text(state_, kTextNoFreePlace));
             return;

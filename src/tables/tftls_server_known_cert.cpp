@@ -45,9 +45,8 @@ public:
         for (int i = 0; i < lines.size() && (i + 1) * lineHeight <= area.height() + 2; ++i) {
             QColor colour = option.palette.color(QPalette::Text);
             if (i > 0 || report->certificate.chain.empty())
-                colour = QColor(QLatin1String(tls::Worst(report->certificate.findings) == tls::Severity::Error
-                                                  ? kErrorColour
-                                                  : kWarningColour));
+                colour = QColor(QLatin1String(
+                    tls::Worst(report->certificate.findings) == tls::Severity::Error ? kErrorColour : kWarningColour));
             QFont font = option.font;
             font.setBold(i == 0 && !report->certificate.chain.empty());
             painter->setFont(font);
@@ -143,7 +142,8 @@ QString TFTLS_Server_Known_Cert::Cell_Details(int row) const {
     if (!report) return {};
     QString details = Certificate_Field_Details(report->certificate, state_);
     for (const tls::Finding& finding : report->certificate.findings)
-        details += (details.isEmpty() ? QString() : QStringLiteral("\n")) + Q(tls::Finding_Line(finding, state_.Text_Table));
+        details +=
+            (details.isEmpty() ? QString() : QStringLiteral("\n")) + Q(tls::Finding_Line(finding, state_.Text_Table));
     return details;
 }
 

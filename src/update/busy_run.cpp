@@ -65,7 +65,8 @@ void Run_Busy(QWidget* parent, const QString& text, const std::function<void()>&
             failure = std::current_exception();
         }
         // Queued: it runs inside the dialog's own loop, even when the work ends before exec() starts.
-        QMetaObject::invokeMethod(&dialog, [&dialog] { dialog.Finish(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &dialog, [&dialog] { dialog.Finish(); }, Qt::QueuedConnection);
     });
     dialog.exec();
     worker.join();

@@ -51,7 +51,8 @@ std::optional<Message> Device_Address_Failure(const std::optional<Ipv4Address>& 
     const bool thisNetwork = a[0] == 0;
     const bool broadcast = a == Ipv4Address{255, 255, 255, 255};
     const bool multicast = a[0] >= 224 && a[0] <= 239;
-    if (thisNetwork || broadcast || multicast) return Message{kTextCheckIpAddress, ": " + Dotted_Address(a), kTextNotOneDevice};
+    if (thisNetwork || broadcast || multicast)
+        return Message{kTextCheckIpAddress, ": " + Dotted_Address(a), kTextNotOneDevice};
     return std::nullopt;
 }
 

@@ -111,10 +111,9 @@ std::optional<EchoReport> IcmpEchoClient::Ping(const std::string& host) {
     target.sin_family = AF_INET;
     std::memcpy(&target.sin_addr.s_addr, address->data(), 4);
     const uint16_t sequence = ++sequence_;
-    const std::vector<uint8_t> request =
-        Build_Echo_Request(rawIdentifier_, sequence, static_cast<size_t>(packetSize_));
-    if (sendto(socket_, request.data(), request.size(), 0, reinterpret_cast<const sockaddr*>(&target),
-               sizeof target) < 0)
+    const std::vector<uint8_t> request = Build_Echo_Request(rawIdentifier_, sequence, static_cast<size_t>(packetSize_));
+    if (sendto(socket_, request.data(), request.size(), 0, reinterpret_cast<const sockaddr*>(&target), sizeof target) <
+        0)
         throw EchoError(EchoErrorKind::Failed, "Cannot send to " + host + ": " + System_Reason(errno));
     const uint16_t identifier = Identifier();
 

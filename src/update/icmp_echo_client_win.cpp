@@ -32,8 +32,8 @@ bool Start_Winsock() {
 // Answers that mean "no reply from there": counted as a time-out, as on other systems.
 bool Is_No_Answer(DWORD status) {
     return status == IP_REQ_TIMED_OUT || status == IP_DEST_HOST_UNREACHABLE || status == IP_DEST_NET_UNREACHABLE ||
-           status == IP_DEST_PORT_UNREACHABLE || status == IP_DEST_PROT_UNREACHABLE || status == IP_TTL_EXPIRED_TRANSIT ||
-           status == IP_BAD_DESTINATION;
+           status == IP_DEST_PORT_UNREACHABLE || status == IP_DEST_PROT_UNREACHABLE ||
+           status == IP_TTL_EXPIRED_TRANSIT || status == IP_BAD_DESTINATION;
 }
 
 }  // namespace
@@ -90,10 +90,10 @@ std::optional<EchoReport> IcmpEchoClient::Ping(const std::string& host) {
     IPAddr target = 0;
     std::memcpy(&target, address->data(), 4);
     std::vector<uint8_t> replies(sizeof(ICMP_ECHO_REPLY) + dataSize + 8 + 64);
-    const DWORD count = ::IcmpSendEcho2(icmpService_, nullptr, nullptr, nullptr, target,
-                                        const_cast<uint8_t*>(request.data()) + 8, static_cast<WORD>(dataSize),
-                                        nullptr, replies.data(), static_cast<DWORD>(replies.size()),
-                                        static_cast<DWORD>(receiveTimeoutMs_));
+    const DWORD count =
+        ::IcmpSendEcho2(icmpService_, nullptr, nullptr, nullptr, target, const_cast<uint8_t*>(request.data()) + 8,
+                        static_cast<WORD>(dataSize), nullptr, replies.data(), static_cast<DWORD>(replies.size()),
+                        static_cast<DWORD>(receiveTimeoutMs_));
     if (count == 0) {
         const DWORD error = ::GetLastError();
         if (Is_No_Answer(error)) return EchoReport{0};

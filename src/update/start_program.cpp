@@ -15,14 +15,13 @@ std::filesystem::path Updater_Program_Path(const std::filesystem::path& progPath
 
 std::optional<Message> Start_Failure_Message(const StartResult& result, const std::filesystem::path& program) {
     switch (result.kind) {
-        case StartResult::Kind::Missing:
-            return Message{kTextUpdaterMissing, program.filename().string(), kTextUpdaterExpectedIn,
-                           program.parent_path().string()};
-        case StartResult::Kind::StartFailed:
-            return Message{kTextUpdaterCannotStart, program.string(), ": " + result.reason};
-        case StartResult::Kind::Ended:
-        case StartResult::Kind::StillRunning:
-            return std::nullopt;
+    case StartResult::Kind::Missing:
+        return Message{kTextUpdaterMissing, program.filename().string(), kTextUpdaterExpectedIn,
+                       program.parent_path().string()};
+    case StartResult::Kind::StartFailed:
+        return Message{kTextUpdaterCannotStart, program.string(), ": " + result.reason};
+    case StartResult::Kind::Ended:
+    case StartResult::Kind::StillRunning: return std::nullopt;
     }
     return std::nullopt;
 }

@@ -46,7 +46,10 @@ void Focus_Field(QWidget* widget) {
 }  // namespace
 
 TFBoot::TFBoot(SharedState& state, QWidget* parent)
-    : QDialog(parent), state_(state), clock_(std::make_unique<SteadyPingClock>()), updaterWaitLimit_(kUpdaterWaitLimit) {
+    : QDialog(parent),
+      state_(state),
+      clock_(std::make_unique<SteadyPingClock>()),
+      updaterWaitLimit_(kUpdaterWaitLimit) {
     setObjectName(QStringLiteral("TFBoot"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -255,8 +258,8 @@ bool TFBoot::KeyPress(QLineEdit* field, const QString& typed) {
 UpdateChoices TFBoot::Current_Choices() const {
     UpdateChoices choices;
     choices.ipFields = {U(E_IP1->text()), U(E_IP2->text()), U(E_IP3->text()), U(E_IP4->text())};
-    choices.option = Update_Option_From_Index(CB_Update_Options->currentIndex())
-                         .value_or(UpdateOption::FirmwareAndConfiguration);
+    choices.option =
+        Update_Option_From_Index(CB_Update_Options->currentIndex()).value_or(UpdateOption::FirmwareAndConfiguration);
     choices.readBack = CB_Update_Option_Read_Back->isChecked();
     return choices;
 }

@@ -23,7 +23,10 @@ TEST(AboutWindow, FixedTextsUntranslated) {
     about.FormShow();
     EXPECT_EQ(about.windowTitle(), "About...");
     EXPECT_EQ(about.size(), QSize(425, 148));
-    const struct { QLabel* label; const char* text; } labels[] = {
+    const struct {
+        QLabel* label;
+        const char* text;
+    } labels[] = {
         {about.Label1, "Software Montavor "}, {about.Label2, "IEC61850 Server / EtherNet/IP - Converter"},
         {about.Label6, "Software Code : "},   {about.Label9, "CS40518"},
         {about.Label3, "Version :"},          {about.Label10, "1.000"},

@@ -23,8 +23,9 @@ protected:
         state.Project_Path = dir.path();
         state.Project_Name = "Plant";
         state.Set_Files();
-        test::Write_File(state.Files.ParGen, "<Par_Gen><IEC61850_Server_Password>pw1</IEC61850_Server_Password>"
-                                             "<TLS_Server_Key>KEY\nBYTES</TLS_Server_Key></Par_Gen>");
+        test::Write_File(state.Files.ParGen,
+                         "<Par_Gen><IEC61850_Server_Password>pw1</IEC61850_Server_Password>"
+                         "<TLS_Server_Key>KEY\nBYTES</TLS_Server_Key></Par_Gen>");
         test::Write_File(state.Files.TLS_Known_Cert,
                          "<T><row Enable=\"N\" Certificate=\"-----BEGIN CERTIFICATE-----&#10;AAAA\" "
                          "Mnemonic=\"m\"/></T>");

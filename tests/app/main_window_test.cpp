@@ -26,9 +26,7 @@ namespace {
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override { Dialogs::Clear(); }
-    std::unique_ptr<TFMontavoreFirmWare> Start() {
-        return std::make_unique<TFMontavoreFirmWare>(state, dir.path());
-    }
+    std::unique_ptr<TFMontavoreFirmWare> Start() { return std::make_unique<TFMontavoreFirmWare>(state, dir.path()); }
     // The main window started with the configuration "Plant" open.
     std::unique_ptr<TFMontavoreFirmWare> Start_With_Configuration() {
         std::filesystem::create_directories(dir / "PROJECTS" / "Plant");
@@ -66,9 +64,15 @@ TEST_F(MainWindow, FirstStartCreatesFoldersAndClosingWritesDefaults) {
 TEST_F(MainWindow, LayoutOfThisModel) {
     auto window = Start();
     EXPECT_EQ(window->size(), QSize(694, 440));
-    const struct { const char* name; QPoint at; const char* caption; } visible[] = {
-        {"Btn_New", {80, 112}, "New Configuration"}, {"Btn_Open", {258, 112}, "Open Configuration"},
-        {"Btn_Prm_Gen", {80, 156}, "Set Communication"}, {"Btn_IEC61850_Access", {80, 200}, "IEC61850 Access"},
+    const struct {
+        const char* name;
+        QPoint at;
+        const char* caption;
+    } visible[] = {
+        {"Btn_New", {80, 112}, "New Configuration"},
+        {"Btn_Open", {258, 112}, "Open Configuration"},
+        {"Btn_Prm_Gen", {80, 156}, "Set Communication"},
+        {"Btn_IEC61850_Access", {80, 200}, "IEC61850 Access"},
         {"Btn_TLS_List_Certificates", {80, 244}, "TLS Known Certificates"},
         {"Btn_CreateBin", {80, 288}, "Update Device UDP"},
     };
@@ -83,8 +87,8 @@ TEST_F(MainWindow, LayoutOfThisModel) {
     EXPECT_EQ(window->Button("Btn_Info")->geometry(), QRect(516, 8, 50, 50));
     EXPECT_EQ(window->Button("Btn_Opz")->toolTip(), "Options");
     EXPECT_EQ(window->Button("Btn_Close")->toolTip(), "Close Configurator");
-    for (const char* hidden : {"Btn_Modbus_Set_Access", "Btn_BACnet_SetAccess", "Btn_KNX_Access", "Btn_SNMP_MIB",
-                               "Btn_PROFINET_XML"}) {
+    for (const char* hidden :
+         {"Btn_Modbus_Set_Access", "Btn_BACnet_SetAccess", "Btn_KNX_Access", "Btn_SNMP_MIB", "Btn_PROFINET_XML"}) {
         ASSERT_NE(window->Button(hidden), nullptr) << hidden;
         EXPECT_TRUE(window->Button(hidden)->isHidden()) << hidden;
     }
@@ -216,7 +220,8 @@ TEST_F(MainWindow, KeyboardFocusIsVisibleOnThePictureButtons) {
 TEST_F(MainWindow, StepButtonsGrowToTheirCaptionsInEveryShippedLanguage) {
     state.Set_Program_Folder(dir.path());
     std::filesystem::create_directories(state.Language_Path);
-    std::filesystem::copy_file(std::filesystem::path(CS_LANGUAGE_DATA) / "Italiano.lng", state.Language_Path / "Italiano.lng");
+    std::filesystem::copy_file(std::filesystem::path(CS_LANGUAGE_DATA) / "Italiano.lng",
+                               state.Language_Path / "Italiano.lng");
     for (const char* language : {"English", "Italiano"}) {
         state.Language = language;
         Save_Settings(state);
@@ -323,12 +328,18 @@ TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindows) {
         const char* button;
         const char* window;
     } buttons[] = {
-        {"Btn_BACnet_SetAccess", "TFBACnetSlaveSetAccess"}, {"Btn_CAN_Rec_Frame", "TFReceiveCAN"},
-        {"Btn_CAN_Send_Frame", "TFTransmitCAN"},            {"Btn_PDO_CANopen", "TFSet_PDO_Access"},
-        {"Btn_SDO_Client_CANopen", "TFSet_SDO_Client_Access"}, {"Btn_SDO_Server_CANopen", "TFSet_SDO_Server_Access"},
-        {"Btn_DNet_Net", "TFDNet"},                         {"Btn_DNet_Offset", "TFDefOffset"},
-        {"Btn_KNX_Access", "TFKNXAccess"},                  {"Btn_MQTT_Set_Topic", "TFMQTT_Set_Topic"},
-        {"Btn_SNMP_Manager_Access", "TFSNMPManagerAccess"}, {"Btn_SNMP_Trap", "TFSNMP_Trap_Access"},
+        {"Btn_BACnet_SetAccess", "TFBACnetSlaveSetAccess"},
+        {"Btn_CAN_Rec_Frame", "TFReceiveCAN"},
+        {"Btn_CAN_Send_Frame", "TFTransmitCAN"},
+        {"Btn_PDO_CANopen", "TFSet_PDO_Access"},
+        {"Btn_SDO_Client_CANopen", "TFSet_SDO_Client_Access"},
+        {"Btn_SDO_Server_CANopen", "TFSet_SDO_Server_Access"},
+        {"Btn_DNet_Net", "TFDNet"},
+        {"Btn_DNet_Offset", "TFDefOffset"},
+        {"Btn_KNX_Access", "TFKNXAccess"},
+        {"Btn_MQTT_Set_Topic", "TFMQTT_Set_Topic"},
+        {"Btn_SNMP_Manager_Access", "TFSNMPManagerAccess"},
+        {"Btn_SNMP_Trap", "TFSNMP_Trap_Access"},
     };
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.button);
@@ -347,7 +358,6 @@ TEST_F(MainWindow, HiddenFamilyButtonsShowTheirWindows) {
     }
     EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty()) << Dialogs::Shown_Texts().join('\n').toStdString();
 }
-
 
 }  // namespace
 }  // namespace cs

@@ -101,8 +101,8 @@ TEST_F(OptionsWindow, ListsWritableLanguageFilesSortedWithoutRegardToCase) {
     for (const char* name : {"gamma", "Alpha", "beta", "ReadOnly", "delta"}) Add_Language(name);
     // Read-only by its own permission bits, which also holds when the tests run as root.
     std::filesystem::permissions(state.Language_Path / "ReadOnly.lng", std::filesystem::perms::owner_read |
-                                                                          std::filesystem::perms::group_read |
-                                                                          std::filesystem::perms::others_read);
+                                                                           std::filesystem::perms::group_read |
+                                                                           std::filesystem::perms::others_read);
     std::filesystem::create_directory(state.Language_Path / "Folder.lng");
     Write_File(state.Language_Path / "Upper.LNG", "STR 0 = x\r\n");  // would never load as "Upper.lng"
     Write_File(state.Language_Path / "notes.txt", "");
@@ -114,7 +114,10 @@ TEST_F(OptionsWindow, ListsWritableLanguageFilesSortedWithoutRegardToCase) {
 }
 
 TEST_F(OptionsWindow, PageCount) {
-    const struct { size_t files; int pages; } cases[] = {{0, 0}, {1, 1}, {6, 1}, {7, 2}, {12, 2}, {13, 3}};
+    const struct {
+        size_t files;
+        int pages;
+    } cases[] = {{0, 0}, {1, 1}, {6, 1}, {7, 2}, {12, 2}, {13, 3}};
     for (const auto& c : cases) EXPECT_EQ(Lang_Page_Count(c.files), c.pages) << c.files;
 }
 
@@ -181,8 +184,12 @@ TEST_F(OptionsWindow, AnsweringYesSwitchesTheTextsButNotTheSetting) {
 TEST_F(OptionsWindow, UpdateCheckBoxFollowsTheInternetOption) {
     TFSoftOptions options(state);
     options.FormShow();
-    const struct { bool internet, update, updateEnabled, buttonEnabled; } cases[] = {
-        {false, false, false, false}, {false, true, false, false}, {true, false, true, false}, {true, true, true, true}};
+    const struct {
+        bool internet, update, updateEnabled, buttonEnabled;
+    } cases[] = {{false, false, false, false},
+                 {false, true, false, false},
+                 {true, false, true, false},
+                 {true, true, true, true}};
     for (const auto& c : cases) {
         options.CB_En_Con->setChecked(c.internet);
         options.CB_Update->setChecked(c.update);

@@ -32,19 +32,43 @@ TEST_F(Projects, NewConfigurationHoldsOnlyAnEmptyBinFolder) {
 
 TEST_F(Projects, RefusedNamesAndTheirTexts) {
     std::filesystem::create_directory(state.Projects_Path / "Existing");
-    const struct { const char* name; int text; } cases[] = {
-        {"", 107}, {"Existing", 106}, {"EXISTING", 106}, {"existing", 106},
-        {"a:b", 105}, {"a?b", 105}, {"a/b", 105}, {"a\\b", 105}, {"a<b", 105}, {"a>b", 105}, {"a\"b", 105},
-        {"a|b", 105}, {"a*b", 105}, {"a\tb", 105}, {".", 105}, {"..", 105}, {"name.", 105}, {"name ", 105},
-        {"CON", 105}, {"nul", 105}, {"Com1", 105}, {"lpt9.txt", 105}, {"aux.cfg", 105},
+    const struct {
+        const char* name;
+        int text;
+    } cases[] = {
+        {"", 107},
+        {"Existing", 106},
+        {"EXISTING", 106},
+        {"existing", 106},
+        {"a:b", 105},
+        {"a?b", 105},
+        {"a/b", 105},
+        {"a\\b", 105},
+        {"a<b", 105},
+        {"a>b", 105},
+        {"a\"b", 105},
+        {"a|b", 105},
+        {"a*b", 105},
+        {"a\tb", 105},
+        {".", 105},
+        {"..", 105},
+        {"name.", 105},
+        {"name ", 105},
+        {"CON", 105},
+        {"nul", 105},
+        {"Com1", 105},
+        {"lpt9.txt", 105},
+        {"aux.cfg", 105},
         // Open never lists a name starting with ".": it could not be reached again.
-        {".plant", 105}, {".", 105},
+        {".plant", 105},
+        {".", 105},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Create_Project(state, c.name), c.text) << '"' << c.name << '"';
         EXPECT_TRUE(state.Project_Path.empty());
     }
-    for (const char* fine : {"COM10", "CONSOLE", "a.b", "Caf\xC3\xA9"}) EXPECT_EQ(Create_Project(state, fine), 0) << fine;
+    for (const char* fine : {"COM10", "CONSOLE", "a.b", "Caf\xC3\xA9"})
+        EXPECT_EQ(Create_Project(state, fine), 0) << fine;
 }
 
 TEST_F(Projects, ListingAndSearchIgnoreFilesHiddenEntriesAndLetterCase) {
@@ -59,9 +83,10 @@ TEST_F(Projects, ListingAndSearchIgnoreFilesHiddenEntriesAndLetterCase) {
 }
 
 TEST_F(Projects, LetterCaseIsIgnoredForEveryLetter) {
-    std::filesystem::create_directory(state.Projects_Path / "\u00DCber");      // Über
+    std::filesystem::create_directory(state.Projects_Path / "\u00DCber");                                   // Über
     std::filesystem::create_directory(state.Projects_Path / "\u0421\u0442\u0430\u043D\u0446\u0438\u044F");  // Станция
-    for (const char* same : {"\u00FCber", "\u00DCBER", "\u0441\u0442\u0430\u043D\u0446\u0438\u044F", "\u0421\u0422\u0410\u041D\u0426\u0418\u042F"})
+    for (const char* same : {"\u00FCber", "\u00DCBER", "\u0441\u0442\u0430\u043D\u0446\u0438\u044F",
+                             "\u0421\u0422\u0410\u041D\u0426\u0418\u042F"})
         EXPECT_EQ(Create_Project(state, same), 106) << same;
     const std::vector<std::string> list = {"Alpha", "\u00C9t\u00E9", "plant\xFF"};
     EXPECT_EQ(Search_Open_Conf(list, "\u00E9T\u00C9"), 1);

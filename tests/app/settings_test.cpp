@@ -62,8 +62,9 @@ TEST_F(Settings, EachValueFallsBackOnItsOwn) {
     EXPECT_EQ(noOptions.Language, "Deutsch");
     EXPECT_FALSE(noOptions.Enable_Internet || noOptions.Enable_Update);
 
-    const SharedState otherRoot = Read("<Other><lastlang><language>X</language></lastlang>"
-                                       "<lastinternet><enable_update>1</enable_update></lastinternet></Other>");
+    const SharedState otherRoot = Read(
+        "<Other><lastlang><language>X</language></lastlang>"
+        "<lastinternet><enable_update>1</enable_update></lastinternet></Other>");
     EXPECT_EQ(otherRoot.Language, "X");
     EXPECT_EQ(otherRoot.Device_IP, "192.168.2.205");
     EXPECT_TRUE(otherRoot.Enable_Update);
@@ -71,8 +72,8 @@ TEST_F(Settings, EachValueFallsBackOnItsOwn) {
 
 TEST_F(Settings, OnlyTheExactTextOneSetsAFlag) {
     for (const char* text : {"true", "01", " 1", "1 ", "", "Y"}) {
-        const SharedState read = Read(std::string("<C><lastinternet><enable_update>") + text +
-                                      "</enable_update></lastinternet></C>");
+        const SharedState read =
+            Read(std::string("<C><lastinternet><enable_update>") + text + "</enable_update></lastinternet></C>");
         EXPECT_FALSE(read.Enable_Update) << '"' << text << '"';
     }
 }
@@ -85,14 +86,15 @@ TEST_F(Settings, DeclarationOrCommentBeforeTheRootIsRead) {
 
 TEST_F(Settings, NamesThatCouldLeadOutOfTheirFoldersAreNotFound) {
     for (const std::string bad : {"/etc", "../Plant", "..", "a/b", "a\\b", ".hidden", "a:b", "CON"}) {
-        const SharedState read = Read("<Conf_Settings><lastproj><projectname>" + bad +
-                                      "</projectname></lastproj><lastlang><language>" + bad +
-                                      "</language></lastlang></Conf_Settings>");
+        const SharedState read =
+            Read("<Conf_Settings><lastproj><projectname>" + bad + "</projectname></lastproj><lastlang><language>" +
+                 bad + "</language></lastlang></Conf_Settings>");
         EXPECT_EQ(read.Project_Name, "") << bad;
         EXPECT_EQ(read.Language, "English") << bad;
     }
-    const SharedState read = Read("<Conf_Settings><lastproj><projectname>Plant \u00E9</projectname></lastproj>"
-                                  "<lastlang><language>Italiano</language></lastlang></Conf_Settings>");
+    const SharedState read = Read(
+        "<Conf_Settings><lastproj><projectname>Plant \u00E9</projectname></lastproj>"
+        "<lastlang><language>Italiano</language></lastlang></Conf_Settings>");
     EXPECT_EQ(read.Project_Name, "Plant \u00E9");
     EXPECT_EQ(read.Language, "Italiano");
 }

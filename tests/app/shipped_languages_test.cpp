@@ -14,8 +14,8 @@ namespace {
 const std::filesystem::path kLanguages = CS_LANGUAGE_DATA;
 
 // The numbers of the windows this model shows.
-constexpr std::pair<int, int> kModelBlocks[] = {{0, 69},     {100, 110},   {200, 207},   {300, 321},
-                                                {400, 799},  {800, 899},   {900, 999},   {1000, 1099},
+constexpr std::pair<int, int> kModelBlocks[] = {{0, 69},      {100, 110},   {200, 207},  {300, 321},
+                                                {400, 799},   {800, 899},   {900, 999},  {1000, 1099},
                                                 {1100, 1199}, {1600, 1999}, {2000, 2099}};
 
 bool Is_Worded(const std::string& text) { return text != " "; }

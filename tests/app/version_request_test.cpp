@@ -48,7 +48,11 @@ protected:
 
 TEST_F(VersionCheck, AnswersOfTheServer) {
     const QByteArray big = "VER. 1.001 " + QByteArray(1 << 20, 'x');
-    const struct { const char* what; QByteArray response; bool newer; } cases[] = {
+    const struct {
+        const char* what;
+        QByteArray response;
+        bool newer;
+    } cases[] = {
         {"newer", LocalHttpServer::Response("200 OK", "VER. 1.001"), true},
         {"newer, with line end", LocalHttpServer::Response("200 OK", "VER. 1.001\r\n"), true},
         {"no length, ends at close", "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\nVER. 1.001", true},
@@ -80,8 +84,7 @@ TEST_F(VersionCheck, OnePlainGetWithTheAcceptHeaderAndNoCookies) {
     for (const QByteArray& request : server.Requests()) {
         EXPECT_TRUE(request.startsWith("GET /home/download/GetversionSW.asp?nomesw=CS40518 HTTP/1.")) << request.data();
         const QByteArray lower = request.toLower();
-        EXPECT_TRUE(request.contains(
-            "\r\nAccept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n"))
+        EXPECT_TRUE(request.contains("\r\nAccept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n"))
             << request.data();
         EXPECT_TRUE(lower.contains("\r\nconnection: close\r\n")) << request.data();
         EXPECT_TRUE(lower.contains("\r\nuser-agent: cs40518/1.000\r\n")) << request.data();
@@ -125,7 +128,10 @@ TEST_F(VersionCheck, AnswerForAReceiverThatWentIsDropped) {
 }
 
 TEST_F(VersionCheck, ButtonShowsTheLinkOrNoUpdate) {
-    const struct { QByteArray body; bool link; } cases[] = {{"VER. 1.001", true}, {"VER. 0.000", false}};
+    const struct {
+        QByteArray body;
+        bool link;
+    } cases[] = {{"VER. 1.001", true}, {"VER. 0.000", false}};
     for (const auto& c : cases) {
         LocalHttpServer server(LocalHttpServer::Response("200 OK", c.body));
         auto options = Options_For(server.Base());
@@ -134,8 +140,9 @@ TEST_F(VersionCheck, ButtonShowsTheLinkOrNoUpdate) {
         ASSERT_TRUE(test::Wait_Until([&] { return !options->LL_Check_Update->isHidden(); })) << c.body.data();
         const QString text = options->LL_Check_Update->text();
         if (c.link) {
-            EXPECT_EQ(text, "<a href=\"" + Vendor_Site() + "/Home/download/download.asp#GW40518\">"
-                            "New Version Available. Click Here for more Details</a>");
+            EXPECT_EQ(text, "<a href=\"" + Vendor_Site() +
+                                "/Home/download/download.asp#GW40518\">"
+                                "New Version Available. Click Here for more Details</a>");
             EXPECT_EQ(options->LL_Check_Update->textFormat(), Qt::RichText);
         } else {
             EXPECT_EQ(text, "No Update Available");
@@ -168,8 +175,9 @@ TEST_F(VersionCheck, TimerTickShowsOrHidesTheMainWindowsLinkAndWaitsTwoHours) {
         EXPECT_TRUE(window.Timer_Update->isActive());
         EXPECT_EQ(window.Timer_Update->interval(), 7200000);
         ASSERT_TRUE(test::Wait_Until([&] { return !window.LL_Update->isHidden(); }));
-        EXPECT_EQ(window.LL_Update->text(), "<a href=\"" + Vendor_Site() + "/Home/download/download.asp#GW40518\">"
-                                            "New Version Available. Click Here for more Details</a>");
+        EXPECT_EQ(window.LL_Update->text(), "<a href=\"" + Vendor_Site() +
+                                                "/Home/download/download.asp#GW40518\">"
+                                                "New Version Available. Click Here for more Details</a>");
     }
     {
         LocalHttpServer server(LocalHttpServer::Response("200 OK", "VER. 0.000"));

@@ -23,7 +23,8 @@ std::map<std::string, std::string> Openssl_View(const TempDir& dir, X509* certif
     Write_File(dir / "view.pem", Pem(certificate));
     const std::string out = Shell("openssl x509 -in '" + (dir / "view.pem").string() +
                                   "' -noout -subject -issuer -nameopt RFC2253 -fingerprint -sha256 -startdate -enddate "
-                                  "-dateopt iso_8601").out;
+                                  "-dateopt iso_8601")
+                                .out;
     std::map<std::string, std::string> view;
     size_t start = 0;
     for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -110,7 +111,8 @@ TEST_F(CertsCommand, ReportsTheProjectAsOpensslSeesIt) {
     };
     expectCertificate(server["certificate"], m.server.get(), "RSA 2048");
     expectCertificate(server["root"], m.root.get(), "RSA 2048");
-    EXPECT_EQ(server["key"].toObject(), (QJsonObject{{"key", "RSA 2048"}, {"encrypted", true}, {"password_opens", true}}));
+    EXPECT_EQ(server["key"].toObject(),
+              (QJsonObject{{"key", "RSA 2048"}, {"encrypted", true}, {"password_opens", true}}));
     EXPECT_EQ(server["key_matches_certificate"], QJsonValue(true));
     EXPECT_EQ(server["signed_by_root"], QJsonValue(true));
 
@@ -134,8 +136,13 @@ TEST_F(CertsCommand, ReportsTheProjectAsOpensslSeesIt) {
 
 TEST_F(CertsCommand, FlagsWhatDoesNotFit) {
     const Material& m = Shared_Material();
-    const X509Ptr expired = Make_Certificate({.subject = "CN=old client", .key = m.ecKey.get(), .signer = m.rootKey.get(),
-                                              .issuer = m.root.get(), .validFromDays = -400, .validToDays = -3, .serial = 30});
+    const X509Ptr expired = Make_Certificate({.subject = "CN=old client",
+                                              .key = m.ecKey.get(),
+                                              .signer = m.rootKey.get(),
+                                              .issuer = m.root.get(),
+                                              .validFromDays = -400,
+                                              .validToDays = -3,
+                                              .serial = 30});
     const struct {
         const char* what;
         void (*change)(Project&, X509*);
@@ -144,7 +151,8 @@ TEST_F(CertsCommand, FlagsWhatDoesNotFit) {
         {"mismatched key",
          [](Project& p, X509*) { p.parGen.TLS_Server_Key = Key_Pem(Shared_Material().foreignKey.get()); },
          {{"server key", "The key does not belong to the server certificate"}}},
-        {"wrong password", [](Project& p, X509*) { p.parGen.TLS_Server_Key_Password = "Kennwort-aou-€"; },
+        {"wrong password",
+         [](Project& p, X509*) { p.parGen.TLS_Server_Key_Password = "Kennwort-aou-€"; },
          {{"server key", "The key does not open with the key password"}}},
         {"foreign server certificate",
          [](Project& p, X509*) {
@@ -153,8 +161,11 @@ TEST_F(CertsCommand, FlagsWhatDoesNotFit) {
          },
          {{"server certificate", "The server certificate is not signed by the root certificate"}}},
         {"expired known certificate, given twice",
-         [](Project& p, X509* old) { p.known = {{Pem(old), "old"}, {With_Crlf(Pem(old)), "again"}}; },
-         {{"known row 1", "Expired on "}, {"known row 2", "Expired on "},
+         [](Project& p, X509* old) {
+             p.known = {{Pem(old), "old"}, {With_Crlf(Pem(old)), "again"}};
+         },
+         {{"known row 1", "Expired on "},
+          {"known row 2", "Expired on "},
           {"known row 2", "The same certificate is given in row 1"}}},
     };
     for (const auto& c : cases) {

@@ -14,12 +14,13 @@ namespace {
 // A project with something in every part of both banks.
 void Write_Project(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
-    Write_File(dir / "ParGen.xml",
-               "<Par_Gen><IEC61850_Server_IP1>10</IEC61850_Server_IP1><IEC61850_Server_Password>pw</IEC61850_Server_Password>"
-               "<Eth_Conn_Device_Name>gw</Eth_Conn_Device_Name><TLS_Server_Enable>1</TLS_Server_Enable>"
-               "<TLS_Server_Enable_Known_Cert>1</TLS_Server_Enable_Known_Cert><TLS_Server_Key>K\nEY</TLS_Server_Key>"
-               "<NTP_Server_URL>pool.ntp.org</NTP_Server_URL><NTP_Poll_Time>60</NTP_Poll_Time></Par_Gen>"
-               "<!--SW_VERSION = 1.000-->");
+    Write_File(
+        dir / "ParGen.xml",
+        "<Par_Gen><IEC61850_Server_IP1>10</IEC61850_Server_IP1><IEC61850_Server_Password>pw</IEC61850_Server_Password>"
+        "<Eth_Conn_Device_Name>gw</Eth_Conn_Device_Name><TLS_Server_Enable>1</TLS_Server_Enable>"
+        "<TLS_Server_Enable_Known_Cert>1</TLS_Server_Enable_Known_Cert><TLS_Server_Key>K\nEY</TLS_Server_Key>"
+        "<NTP_Server_URL>pool.ntp.org</NTP_Server_URL><NTP_Poll_Time>60</NTP_Poll_Time></Par_Gen>"
+        "<!--SW_VERSION = 1.000-->");
     Write_File(dir / "IEC61850_Variables.xml",
                "<IEC61850_Variables><row Enable=\"Y\" Name=\"V1\" Type=\"Float\" Length=\"4\" Position=\"10\" "
                "MultiplicationFactor=\"1,5\" Conversion=\"None\"/></IEC61850_Variables>");
@@ -53,7 +54,8 @@ TEST(CliCompile, DeclarationAndCommentsInTheFilesGiveTheSameBanks) {
         std::string text = Read_File(dir / "declared" / name);
         // A comment between the rows, then a declaration and a comment before the root.
         text.insert(text.find("><") + 1, "<!-- note -->\n");
-        Write_File(dir / "declared" / name, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved by hand -->\n" + text);
+        Write_File(dir / "declared" / name,
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved by hand -->\n" + text);
     }
     ASSERT_EQ(Run_Cli({"compile", (dir / "plain").string()}).exitCode, 0);
     const CliResult run = Run_Cli({"compile", (dir / "declared").string()});
@@ -143,7 +145,8 @@ TEST(CliCompile, RunningOutOfMemoryEndsWithAMessage) {
     GTEST_SKIP() << "an address space limit and the address sanitiser do not go together";
 #endif
     TempDir dir;
-    Write_File(dir / "ParGen.xml", "<Par_Gen><TLS_Server_Key>" + std::string(150'000'000, 'k') + "</TLS_Server_Key></Par_Gen>");
+    Write_File(dir / "ParGen.xml",
+               "<Par_Gen><TLS_Server_Key>" + std::string(150'000'000, 'k') + "</TLS_Server_Key></Par_Gen>");
     const CliResult run = Run_Cli_With_Memory_Limit({"compile", dir.path().string()}, 250'000);
     EXPECT_EQ(run.exitCode, 2) << run.err;
     EXPECT_NE(run.err.find("Out of memory"), std::string::npos) << run.err;
@@ -189,8 +192,8 @@ TEST(CliDump, RefusesFilesNoBankCanBeAtOnce) {
 
 // 16,000 certificate entries that all point at one text of 390 KB: the text is shown once.
 TEST(CliDump, OutputStaysASmallMultipleOfTheFile) {
-    const std::filesystem::path crafted = std::filesystem::path(CS_SOURCE_DIR) /
-                                          "fuzz/regressions/bank_dump/many_certificates_one_long_text.bin";
+    const std::filesystem::path crafted =
+        std::filesystem::path(CS_SOURCE_DIR) / "fuzz/regressions/bank_dump/many_certificates_one_long_text.bin";
     const CliResult run = Run_Cli({"dump", crafted.string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_LT(run.out.size(), 64u * std::filesystem::file_size(crafted));

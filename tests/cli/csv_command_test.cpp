@@ -19,24 +19,54 @@ const std::vector<std::string> kTexts = {"k \"1\"; a,b", "007", "  Città °C ",
 // Values the window's checks accept, for the tables that check every row ("#" stands for the row number).
 const std::map<std::string, std::map<std::string, std::string>> kValidValues = {
     {"BACnet_Slave_SetAccess", {{"Eng_Unit", "#"}, {"Position", "#0"}, {"Bit", "0"}, {"Length", "1"}}},
-    {"PDO_CANopen", {{"COB-ID", "#"}, {"Dimension", "1"}, {"Address_B1", "#"}, {"Address_B2", "#"},
-                     {"Address_B3", "#"}, {"Address_B4", "#"}, {"Address_B5", "#"}, {"Address_B6", "#"},
-                     {"Address_B7", "#"}, {"Address_B8", "#"}, {"TimeOut", "100"}, {"Send_Time", "100"}}},
-    {"SDO_Client_CANopen", {{"Device_ID", "#"}, {"Index", "0x200#"}, {"SubIndex", "#"}, {"NByte", "1"},
-                            {"Poll_Time", "100"}, {"Address_B1", "#"}, {"Address_B2", "#"}, {"Address_B3", "#"},
-                            {"Address_B4", "#"}}},
-    {"SDO_Server_CANopen", {{"Index", "0x200#"}, {"SubIndex", "#"}, {"NByte", "1"}, {"Address_B1", "#"},
-                            {"Address_B2", "#"}, {"Address_B3", "#"}, {"Address_B4", "#"}}},
+    {"PDO_CANopen",
+     {{"COB-ID", "#"},
+      {"Dimension", "1"},
+      {"Address_B1", "#"},
+      {"Address_B2", "#"},
+      {"Address_B3", "#"},
+      {"Address_B4", "#"},
+      {"Address_B5", "#"},
+      {"Address_B6", "#"},
+      {"Address_B7", "#"},
+      {"Address_B8", "#"},
+      {"TimeOut", "100"},
+      {"Send_Time", "100"}}},
+    {"SDO_Client_CANopen",
+     {{"Device_ID", "#"},
+      {"Index", "0x200#"},
+      {"SubIndex", "#"},
+      {"NByte", "1"},
+      {"Poll_Time", "100"},
+      {"Address_B1", "#"},
+      {"Address_B2", "#"},
+      {"Address_B3", "#"},
+      {"Address_B4", "#"}}},
+    {"SDO_Server_CANopen",
+     {{"Index", "0x200#"},
+      {"SubIndex", "#"},
+      {"NByte", "1"},
+      {"Address_B1", "#"},
+      {"Address_B2", "#"},
+      {"Address_B3", "#"},
+      {"Address_B4", "#"}}},
     {"DNETM_Net", {{"ID", "#"}, {"NB_IN", "1"}, {"NB_OUT", "1"}}},
-    {"J1939_Rec_Frames", {{"DP", "0"}, {"PGN", "#"}, {"SA", "#"}, {"TP_Start", "0"}, {"TP_NByte", "1"},
-                          {"OnReq_Time", "100"}}},
-    {"J1939_Send_Frames", {{"Priority", "#"}, {"DP", "0"}, {"PGN", "#"}, {"SA", "#"}, {"TP_NByte", "1"},
-                           {"SendTimer", "100"}}},
-    {"MQTT_Set_Topic", {{"DataType", "Integer"}, {"Dimension", "1"}, {"Position", "#"}, {"IPAddress", "10.0.0.#"},
-                        {"Port", "1883"}, {"Time", "100"}, {"Template", "%VALUE%"}, {"InputTemplate", "%VALUE%"}}},
+    {"J1939_Rec_Frames",
+     {{"DP", "0"}, {"PGN", "#"}, {"SA", "#"}, {"TP_Start", "0"}, {"TP_NByte", "1"}, {"OnReq_Time", "100"}}},
+    {"J1939_Send_Frames",
+     {{"Priority", "#"}, {"DP", "0"}, {"PGN", "#"}, {"SA", "#"}, {"TP_NByte", "1"}, {"SendTimer", "100"}}},
+    {"MQTT_Set_Topic",
+     {{"DataType", "Integer"},
+      {"Dimension", "1"},
+      {"Position", "#"},
+      {"IPAddress", "10.0.0.#"},
+      {"Port", "1883"},
+      {"Time", "100"},
+      {"Template", "%VALUE%"},
+      {"InputTemplate", "%VALUE%"}}},
     {"NMEA_Rec_Frames", {{"PGN", "#"}, {"SA", "#"}, {"TP", "N"}, {"FP", "N"}, {"TP_Start", "0"}, {"TP_NByte", "1"}}},
-    {"NMEA_Send_Frames", {{"Priority", "#"}, {"PGN", "#"}, {"SA", "#"}, {"FP", "N"}, {"TP_NByte", "1"},
-                          {"SendTimer", "100"}}},
+    {"NMEA_Send_Frames",
+     {{"Priority", "#"}, {"PGN", "#"}, {"SA", "#"}, {"FP", "N"}, {"TP_NByte", "1"}, {"SendTimer", "100"}}},
 };
 
 std::string With_Row(std::string value, int row) {
@@ -116,8 +146,9 @@ TEST(CliCsv, ImportRunsTheChecksBeforeWriting) {
     TempDir project;
     const std::string before = "<IEC61850_Variables/><!--SW_VERSION = 1.000-->";
     Write_File(project / "IEC61850_Variables.xml", before);
-    Write_File(project / "bad.csv", "Name;Length;Position;Conversion;MultiplicationFactor\r\n"
-                                    "ok;2;0;None;None\r\nwide;5;4;None;None\r\n");
+    Write_File(project / "bad.csv",
+               "Name;Length;Position;Conversion;MultiplicationFactor\r\n"
+               "ok;2;0;None;None\r\nwide;5;4;None;None\r\n");
     const auto Import = [&](const char* file) {
         return Run_Cli({"import", project.path().string(), "IEC61850_Variables", (project / file).string()});
     };
@@ -156,7 +187,9 @@ TEST(CliCsv, TablesAndSectionsAreNamedOrTheCommandSaysWhich) {
 
     result = Run_Cli({"export", project.path().string(), "TLS_Known_Cert", "--separator", "tab"});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "\xEF\xBB\xBF" "Enable\tCertificate\tMnemonic\r\n");
+    EXPECT_EQ(result.out,
+              "\xEF\xBB\xBF"
+              "Enable\tCertificate\tMnemonic\r\n");
 }
 
 // The DeviceNet offsets: one grid per slave and direction, every byte a line, empty bytes included.
@@ -192,8 +225,9 @@ TEST(CliCsv, DeviceNetOffsetsGoOutAndComeBackPerSlaveAndDirection) {
     };
     CliResult result = Import("Offset,Mnemonic\r\n0,a\r\n1,b\r\n");  // output 1 is slave 3's already
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "Error!! The Output Offset 1 of the Data Array is given to the Slave ID 3 Byte 1 and to "
-                          "the Slave ID 5 Byte 2\n");
+    EXPECT_EQ(result.err,
+              "Error!! The Output Offset 1 of the Data Array is given to the Slave ID 3 Byte 1 and to "
+              "the Slave ID 5 Byte 2\n");
     EXPECT_EQ(Read_File(target / "DNETM_DefOff.xml"), saved);
     result = Import("Offset,Mnemonic\r\n0,a\r\n1,b\r\n2,c\r\n");
     EXPECT_EQ(result.exitCode, 1);

@@ -56,8 +56,7 @@ void Write_Full_Project(const std::filesystem::path& dir) {
                "<TLS_Server_Known_Cert><row Enable=\"Y\" Certificate=\"-----BEGIN CERTIFICATE-----&#10;MIIBclient&#10;"
                "-----END CERTIFICATE-----\" Mnemonic=\"SCADA client\"/><row Enable=\"N\" Certificate=\"old\" "
                "Mnemonic=\"retired\"/><row Enable=\"Y\" Certificate=\"" +
-                   Xml_Attribute(Known_Client().pem) +
-                   "\" Mnemonic=\"Station 4\"/></TLS_Server_Known_Cert>");
+                   Xml_Attribute(Known_Client().pem) + "\" Mnemonic=\"Station 4\"/></TLS_Server_Known_Cert>");
 }
 
 }  // namespace cs::test

@@ -45,13 +45,30 @@ TEST(CliReport, HoldsEverySectionAndTheBankHashes) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Read_File(pdf).substr(0, 5), "%PDF-");
     const std::string text = Pdf_Text(pdf);
-    for (const char* expected :
-         {"Commissioning report", "CS40518 1.000", "North Substation", "Communication parameters",
-          "Ethernet Connection",
-          "gw-north", "IEC61850 Server", "Substation_7", "TLS Server", "EtherNet/IP", "pool.ntp.org",
-          "IEC 61850 variables", "Feeder_1", "Feeder_12", "Current L12", "Known TLS certificates", "SCADA client",
-          "-----BEGIN CERTIFICATE-----", "retired", "Data map", "Device image banks", "bank1.bin", "bank2.bin",
-          "Same as in the bin folder"})
+    for (const char* expected : {"Commissioning report",
+                                 "CS40518 1.000",
+                                 "North Substation",
+                                 "Communication parameters",
+                                 "Ethernet Connection",
+                                 "gw-north",
+                                 "IEC61850 Server",
+                                 "Substation_7",
+                                 "TLS Server",
+                                 "EtherNet/IP",
+                                 "pool.ntp.org",
+                                 "IEC 61850 variables",
+                                 "Feeder_1",
+                                 "Feeder_12",
+                                 "Current L12",
+                                 "Known TLS certificates",
+                                 "SCADA client",
+                                 "-----BEGIN CERTIFICATE-----",
+                                 "retired",
+                                 "Data map",
+                                 "Device image banks",
+                                 "bank1.bin",
+                                 "bank2.bin",
+                                 "Same as in the bin folder"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     EXPECT_NE(text.find(Hex(banks.bank1)), std::string::npos) << text;
     EXPECT_NE(text.find(Hex(banks.bank2)), std::string::npos) << text;

@@ -46,8 +46,8 @@ CliResult Run_Cli(const std::vector<std::string>& args) {
 }
 
 CliResult Run_Cli_With_Memory_Limit(const std::vector<std::string>& args, long kilobytes) {
-    std::vector<std::string> all = {"/bin/sh", "-c", "ulimit -v " + std::to_string(kilobytes) + " && exec \"$0\" \"$@\"",
-                                    CS40518_CLI};
+    std::vector<std::string> all = {"/bin/sh", "-c",
+                                    "ulimit -v " + std::to_string(kilobytes) + " && exec \"$0\" \"$@\"", CS40518_CLI};
     all.insert(all.end(), args.begin(), args.end());
     return Run("/bin/sh", all);
 }

@@ -103,9 +103,9 @@ TEST(ControlloDati, SingleValueBoundaries) {
 TEST(ControlloDati, ChecksRunInTheirFixedOrder) {
     ParGen p;
     p.Eth_Conn_Enable_DNS = p.IEC61850_Server_EN_GAT = p.EtherNetIP_EN_GAT = true;
-    for (Octets* octets : {&p.Eth_Conn_Primary_DNS, &p.Eth_Conn_Secondary_DNS, &p.IEC61850_Server_IP,
-                           &p.IEC61850_Server_SM, &p.IEC61850_Server_GAT, &p.EtherNetIP_IP, &p.EtherNetIP_SM,
-                           &p.EtherNetIP_GAT})
+    for (Octets* octets :
+         {&p.Eth_Conn_Primary_DNS, &p.Eth_Conn_Secondary_DNS, &p.IEC61850_Server_IP, &p.IEC61850_Server_SM,
+          &p.IEC61850_Server_GAT, &p.EtherNetIP_IP, &p.EtherNetIP_SM, &p.EtherNetIP_GAT})
         octets->fill("x");
     p.IEC61850_Server_Port = p.EtherNetIP_NB_Input = p.EtherNetIP_NB_Output = p.NTP_Poll_Time = "x";
     p.IEC61850_Server_Name_Of_Server = " ";

@@ -47,6 +47,8 @@ void Set_All_Flags(ParGen& p, bool on) {
     p.TLS_Server_Enable = p.TLS_Server_Enable_Known_Cert = p.EtherNetIP_EN_GAT = on;
 }
 
+// The four elements of an address per line: left as written.
+// clang-format off
 const std::vector<std::string> kElementOrder = {
     "IEC61850_Server_IP1", "IEC61850_Server_IP2", "IEC61850_Server_IP3", "IEC61850_Server_IP4",
     "IEC61850_Server_SM1", "IEC61850_Server_SM2", "IEC61850_Server_SM3", "IEC61850_Server_SM4",
@@ -61,6 +63,7 @@ const std::vector<std::string> kElementOrder = {
     "EtherNetIP_SM1", "EtherNetIP_SM2", "EtherNetIP_SM3", "EtherNetIP_SM4",
     "EtherNetIP_GAT1", "EtherNetIP_GAT2", "EtherNetIP_GAT3", "EtherNetIP_GAT4",
     "EtherNetIP_EN_GAT", "EtherNetIP_NB_Input", "EtherNetIP_NB_Output", "NTP_Server_URL", "NTP_Poll_Time"};
+// clang-format on
 
 TEST(ParGen, NewProjectDefaults) {
     test::TempDir dir;
@@ -91,8 +94,9 @@ TEST(ParGen, MissingElementsTakeTheirDefaultsAndSecondaryDnsIs8844) {
     EXPECT_EQ(Parse("<Par_Gen/>"), ParGen{});
     EXPECT_EQ(ParGen{}.Eth_Conn_Secondary_DNS, (Octets{"8", "8", "4", "4"}));
     // Only the last two secondary octets missing.
-    const ParGen p = Parse("<Par_Gen><Eth_Conn_Secondary_DNS1>1</Eth_Conn_Secondary_DNS1>"
-                           "<Eth_Conn_Secondary_DNS2>2</Eth_Conn_Secondary_DNS2></Par_Gen>");
+    const ParGen p = Parse(
+        "<Par_Gen><Eth_Conn_Secondary_DNS1>1</Eth_Conn_Secondary_DNS1>"
+        "<Eth_Conn_Secondary_DNS2>2</Eth_Conn_Secondary_DNS2></Par_Gen>");
     EXPECT_EQ(p.Eth_Conn_Secondary_DNS, (Octets{"1", "2", "4", "4"}));
 }
 
@@ -102,7 +106,9 @@ TEST(ParGen, FirstElementIsTheRootWhateverComesBeforeIt) {
     for (const std::string prolog : {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "<!--x-->", "<?pi?>"})
         EXPECT_EQ(Parse(prolog + "<Par_Gen>" + body + "</Par_Gen>").IEC61850_Server_Port, "7") << prolog;
     EXPECT_EQ(Parse("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Par_Gen><Eth_Conn_Device_Name>\xE9"
-                    "</Eth_Conn_Device_Name></Par_Gen>").Eth_Conn_Device_Name, "\u00E9");
+                    "</Eth_Conn_Device_Name></Par_Gen>")
+                  .Eth_Conn_Device_Name,
+              "\u00E9");
 }
 
 TEST(ParGen, EveryValueSurvivesSaveAndLoadExactly) {
@@ -201,13 +207,20 @@ TEST(ParGen, FlagDecoding) {
         bool on;
     };
     const Case cases[] = {
-        {"IEC61850_Server_EN_GAT", "1", true},     {"IEC61850_Server_EN_GAT", "01", false},
-        {"IEC61850_Server_EN_GAT", "true", false}, {"IEC61850_Server_EN_GAT", "Y", false},
-        {"IEC61850_Server_EN_GAT", " 1", false},   {"Eth_Conn_DHCP_Cable", "1", true},
-        {"TLS_Server_Enable", "1", true},          {"TLS_Server_Enable", "01", true},
-        {"TLS_Server_Enable", "+1", true},         {"TLS_Server_Enable", "2", false},
-        {"TLS_Server_Enable", "true", false},      {"TLS_Server_Enable", "", false},
-        {"TLS_Server_Enable", " 1", false},        {"TLS_Server_Enable_Known_Cert", "001", true},
+        {"IEC61850_Server_EN_GAT", "1", true},
+        {"IEC61850_Server_EN_GAT", "01", false},
+        {"IEC61850_Server_EN_GAT", "true", false},
+        {"IEC61850_Server_EN_GAT", "Y", false},
+        {"IEC61850_Server_EN_GAT", " 1", false},
+        {"Eth_Conn_DHCP_Cable", "1", true},
+        {"TLS_Server_Enable", "1", true},
+        {"TLS_Server_Enable", "01", true},
+        {"TLS_Server_Enable", "+1", true},
+        {"TLS_Server_Enable", "2", false},
+        {"TLS_Server_Enable", "true", false},
+        {"TLS_Server_Enable", "", false},
+        {"TLS_Server_Enable", " 1", false},
+        {"TLS_Server_Enable_Known_Cert", "001", true},
         {"TLS_Server_Enable_Known_Cert", "-1", false},
     };
     for (const Case& c : cases) {
@@ -231,11 +244,11 @@ TEST(ParGen, ElementLookupRules) {
     const ParGen p = Parse(
         "<Par_Gen>"
         "<IEC61850_Server_Port>1</IEC61850_Server_Port><IEC61850_Server_Port>2</IEC61850_Server_Port>"  // first counts
-        "<ntp_poll_time>5</ntp_poll_time>"                                                             // case differs
-        "<IEC61850_Server_IP1><x>1</x></IEC61850_Server_IP1><Ethernet_IP1>11</Ethernet_IP1>"           // not plain text
-        "<IEC61850_Server_Name_Of_Server/>"                                                            // empty
-        "<EtherNetIP_NB_Input> </EtherNetIP_NB_Input>"                                                 // blank kept
-        "<EtherNetIP_IP1>300</EtherNetIP_IP1>"                                                         // no range check
+        "<ntp_poll_time>5</ntp_poll_time>"                                                              // case differs
+        "<IEC61850_Server_IP1><x>1</x></IEC61850_Server_IP1><Ethernet_IP1>11</Ethernet_IP1>"  // not plain text
+        "<IEC61850_Server_Name_Of_Server/>"                                                   // empty
+        "<EtherNetIP_NB_Input> </EtherNetIP_NB_Input>"                                        // blank kept
+        "<EtherNetIP_IP1>300</EtherNetIP_IP1>"                                                // no range check
         "<Unknown>9</Unknown>"
         "</Par_Gen>");
     EXPECT_EQ(p.IEC61850_Server_Port, "1");

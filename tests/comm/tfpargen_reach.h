@@ -54,7 +54,7 @@ inline void Expect_Every_Field_Reachable(TFParGen& window, const std::string& wh
         // The whole field, not only its text cursor (which is what ensureWidgetVisible shows of a line edit).
         const QRect inStack(field->mapTo(stack, QPoint(0, 0)), field->size());
         Group_Of(window)->ensureVisible(inStack.center().x(), inStack.center().y(), inStack.width() / 2 + 1,
-                                  inStack.height() / 2 + 1);
+                                        inStack.height() / 2 + 1);
         QApplication::processEvents();
         const QRect shown(field->mapTo(viewport, QPoint(0, 0)), field->size());
         EXPECT_FALSE(shown.isEmpty()) << when << ": " << field->objectName().toStdString();

@@ -146,8 +146,8 @@ TEST(LongTextEditPaste, ShowsTheFirstLineOfWhatWasPastedNotTheEmptyLineAfterIt) 
     LongTextEdit field;
     field.resize(300, 3 * field.fontMetrics().lineSpacing() + 12);
     field.show();
-    QApplication::clipboard()->setText(QStringLiteral(
-        "-----BEGIN PRIVATE KEY-----\nMIIEvQ\nIBADAN\nBgkqhk\niG9w0B\n-----END PRIVATE KEY-----\n"));
+    QApplication::clipboard()->setText(
+        QStringLiteral("-----BEGIN PRIVATE KEY-----\nMIIEvQ\nIBADAN\nBgkqhk\niG9w0B\n-----END PRIVATE KEY-----\n"));
     field.setFocus();
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(&field, &paste);
@@ -300,7 +300,8 @@ TEST_F(TFParGenWindow, CancelAsksOnlyAfterAChange) {
         {"DNS box", [](TFParGen& w) { Box_Of(w, "CB_EthConn_Enable_DNS")->click(); }, true},
         {"TLS box", [](TFParGen& w) { Box_Of(w, "CB_TLS_Server_Enable")->click(); }, true},
         {"a text field", [](TFParGen& w) { Edit_Of(w, "E_NTP_Server_URL")->setText(QStringLiteral("x")); }, true},
-        {"a key field", [](TFParGen& w) { Long_Text_Of(w, "E_TLS_Server_Key")->setPlainText(QStringLiteral("x")); }, true},
+        {"a key field", [](TFParGen& w) { Long_Text_Of(w, "E_TLS_Server_Key")->setPlainText(QStringLiteral("x")); },
+         true},
     };
     ParGen saved = New_ParGen();  // flags on, so that loading itself toggles boxes
     saved.Eth_Conn_DHCP_Cable = saved.TLS_Server_Enable = saved.EtherNetIP_EN_GAT = true;
@@ -389,7 +390,8 @@ TEST_F(TFParGenWindow, WindowPanelsAndGrid) {
     EXPECT_EQ(window->palette().color(QPalette::Window), kWindowBackground);
     EXPECT_EQ(Label_Of(*window, "L_SW_Code")->text(), "CS40518");
 
-    const CategoryPanel* panels[] = {Panel_Of(*window, "CP_Ethernet_Connection"), Panel_Of(*window, "CP_IEC61850_Server"), Panel_Of(*window, "CP_TLS_Server"),
+    const CategoryPanel* panels[] = {Panel_Of(*window, "CP_Ethernet_Connection"),
+                                     Panel_Of(*window, "CP_IEC61850_Server"), Panel_Of(*window, "CP_TLS_Server"),
                                      Panel_Of(*window, "CP_EtherNetIP"), Panel_Of(*window, "CP_NTP")};
     const char* captions[] = {"1. Ethernet Connection", "2. IEC61850 Server", "3. TLS Server", "4. EtherNet/IP",
                               "5. NTP (Network Time Protocol)"};
@@ -408,7 +410,8 @@ TEST_F(TFParGenWindow, WindowPanelsAndGrid) {
               bottomOf(Edit_Of(*window, "E_IEC61850_Name_of_Server")) + 12 + CategoryPanel::kHeaderHeight);
     EXPECT_EQ(Panel_Of(*window, "CP_EtherNetIP")->height(),
               bottomOf(Edit_Of(*window, "E_EtherNetIP_NByte_Out")) + 12 + CategoryPanel::kHeaderHeight);
-    EXPECT_EQ(Panel_Of(*window, "CP_NTP")->height(), bottomOf(Edit_Of(*window, "E_NTP_Poll_Time")) + 12 + CategoryPanel::kHeaderHeight);
+    EXPECT_EQ(Panel_Of(*window, "CP_NTP")->height(),
+              bottomOf(Edit_Of(*window, "E_NTP_Poll_Time")) + 12 + CategoryPanel::kHeaderHeight);
 
     for (size_t i = 0; i < 4; ++i) {
         const QRect octet = Octets_Of(*window, "E_IEC61850_Server_SM")[i]->geometry();
@@ -478,19 +481,23 @@ TEST_F(TFParGenWindow, CableDhcpGreysTheTwelveAddressOctets) {
 TEST_F(TFParGenWindow, TlsOffShrinksItsPanelAndStillSavesTheHiddenValues) {
     window->FormShow();
     const int header = CategoryPanel::kHeaderHeight;
-    const auto tlsRows = {static_cast<QWidget*>(Long_Text_Of(*window, "E_TLS_Server_Key")), static_cast<QWidget*>(Edit_Of(*window, "E_TLS_Server_Key_Pass")),
+    const auto tlsRows = {static_cast<QWidget*>(Long_Text_Of(*window, "E_TLS_Server_Key")),
+                          static_cast<QWidget*>(Edit_Of(*window, "E_TLS_Server_Key_Pass")),
                           static_cast<QWidget*>(Long_Text_Of(*window, "E_TLS_Server_Server_Cert")),
                           static_cast<QWidget*>(Label_Of(*window, "L_TLS_Server_Root_Cert")),
                           static_cast<QWidget*>(Box_Of(*window, "CB_TLS_Server_En_Known_Cert"))};
     for (QWidget* row : tlsRows) EXPECT_TRUE(row->isHidden());
-    EXPECT_EQ(Panel_Of(*window, "CP_TLS_Server")->height(), Box_Of(*window, "CB_TLS_Server_Enable")->geometry().bottom() + 1 + 12 + header);
-    EXPECT_EQ(Panel_Of(*window, "CP_EtherNetIP")->y(), Panel_Of(*window, "CP_TLS_Server")->y() + Panel_Of(*window, "CP_TLS_Server")->height());
+    EXPECT_EQ(Panel_Of(*window, "CP_TLS_Server")->height(),
+              Box_Of(*window, "CB_TLS_Server_Enable")->geometry().bottom() + 1 + 12 + header);
+    EXPECT_EQ(Panel_Of(*window, "CP_EtherNetIP")->y(),
+              Panel_Of(*window, "CP_TLS_Server")->y() + Panel_Of(*window, "CP_TLS_Server")->height());
 
     Box_Of(*window, "CB_TLS_Server_Enable")->click();
     for (QWidget* row : tlsRows) EXPECT_FALSE(row->isHidden());
     EXPECT_EQ(Panel_Of(*window, "CP_TLS_Server")->height(),
               Box_Of(*window, "CB_TLS_Server_En_Known_Cert")->geometry().bottom() + 1 + 12 + header);
-    EXPECT_EQ(Panel_Of(*window, "CP_EtherNetIP")->y(), Panel_Of(*window, "CP_TLS_Server")->y() + Panel_Of(*window, "CP_TLS_Server")->height());
+    EXPECT_EQ(Panel_Of(*window, "CP_EtherNetIP")->y(),
+              Panel_Of(*window, "CP_TLS_Server")->y() + Panel_Of(*window, "CP_TLS_Server")->height());
     Long_Text_Of(*window, "E_TLS_Server_Key")->setPlainText(QStringLiteral("secret key"));
     Box_Of(*window, "CB_TLS_Server_En_Known_Cert")->click();
 
@@ -526,11 +533,12 @@ TEST_F(TFParGenWindow, EveryFieldIsInViewAtTheFirstShowing) {
         bool dhcp;
         const char* language;
     } cases[] = {
-        {false, false, "English"}, {true, false, "English"}, {false, true, "English"}, {true, true, "English"},
-        {false, false, "Italiano"}, {true, true, "Italiano"},
+        {false, false, "English"}, {true, false, "English"},   {false, true, "English"},
+        {true, true, "English"},   {false, false, "Italiano"}, {true, true, "Italiano"},
     };
     for (const auto& c : cases) {
-        const std::string when = std::string(c.tls ? "TLS on" : "TLS off") + (c.dhcp ? ", DHCP" : "") + ", " + c.language;
+        const std::string when =
+            std::string(c.tls ? "TLS on" : "TLS off") + (c.dhcp ? ", DHCP" : "") + ", " + c.language;
         SCOPED_TRACE(when);
         SharedState fresh;
         fresh.Language_Path = CS_LANGUAGE_DATA;
@@ -625,8 +633,8 @@ TEST_F(TFParGenWindow, RealWheelOverAnyControlOfTheGroupScrollsIt) {
         const QPoint at = control->mapToGlobal(QPoint(6, control->height() / 2));
         QWidget* under = QApplication::widgetAt(at);
         ASSERT_TRUE(under == control || control->isAncestorOf(under)) << U(control->objectName());
-        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                                    {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "4"}),
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(at.x()),
+                                                                QString::number(at.y()), "click", "4"}),
                   0);
         QTRY_COMPARE_WITH_TIMEOUT(bar->value(), before - step, 5000);
     };

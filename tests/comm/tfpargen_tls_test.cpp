@@ -62,8 +62,9 @@ protected:
 TEST_F(TlsPanel, SummariesFollowWhatIsPastedAndTyped) {
     const Material& m = Shared_Material();
     Paste(Long_Text_Of(*window, "E_TLS_Server_Key"), With_Crlf(Key_Pem(m.serverKey.get(), "Grüße")));
-    EXPECT_EQ(Full(rows->L_Key_Info), "The key does not open with the key password — "
-                                      "Key locked · encrypted · the key password does not open it");
+    EXPECT_EQ(Full(rows->L_Key_Info),
+              "The key does not open with the key password — "
+              "Key locked · encrypted · the key password does not open it");
     EXPECT_EQ(Severity_Of(rows->L_Key_Info), "error");
 
     Edit_Of(*window, "E_TLS_Server_Key_Pass")->setFocus();
@@ -73,7 +74,8 @@ TEST_F(TlsPanel, SummariesFollowWhatIsPastedAndTyped) {
 
     Paste(Long_Text_Of(*window, "E_TLS_Server_Server_Cert"), Pem(m.server.get()));
     const tls::Certificate server = tls::Inspect_Certificates(Pem(m.server.get()), 0).chain.at(0);
-    EXPECT_EQ(Full(rows->L_Server_Cert_Info), "CN=gw40518-north · RSA 2048 · valid until " + tls::Utc_Date(server.notAfter));
+    EXPECT_EQ(Full(rows->L_Server_Cert_Info),
+              "CN=gw40518-north · RSA 2048 · valid until " + tls::Utc_Date(server.notAfter));
     EXPECT_NE(U(rows->L_Server_Cert_Info->toolTip()).find("SHA-256 fingerprint: " + server.sha256), std::string::npos);
     EXPECT_NE(U(rows->L_Server_Cert_Info->toolTip()).find("Issuer: CN=Plant Root CA,O=Plant"), std::string::npos);
 
@@ -93,8 +95,12 @@ TEST_F(TlsPanel, SummariesFollowWhatIsPastedAndTyped) {
 
 TEST_F(TlsPanel, WarningsAreAmberAndErrorsRed) {
     const Material& m = Shared_Material();
-    const X509Ptr expired = Make_Certificate({.subject = "CN=old", .key = m.serverKey.get(), .signer = m.rootKey.get(),
-                                              .issuer = m.root.get(), .validFromDays = -90, .validToDays = -1});
+    const X509Ptr expired = Make_Certificate({.subject = "CN=old",
+                                              .key = m.serverKey.get(),
+                                              .signer = m.rootKey.get(),
+                                              .issuer = m.root.get(),
+                                              .validFromDays = -90,
+                                              .validToDays = -1});
     Paste(Long_Text_Of(*window, "E_TLS_Server_Root_Cert"), Pem(m.root.get()));
     Paste(Long_Text_Of(*window, "E_TLS_Server_Server_Cert"), Pem(expired.get()));
     EXPECT_EQ(Severity_Of(rows->L_Server_Cert_Info), "warning");
@@ -125,7 +131,8 @@ TEST_F(TlsPanel, FindingsNeverStopOk) {
 TEST_F(TlsPanel, TheRowsGoWithTheTlsSwitch) {
     EXPECT_TRUE(rows->Btn_Load_Key->isVisible());
     EXPECT_TRUE(rows->L_Root_Cert_Info->isVisible());
-    EXPECT_LT(rows->Btn_New_Key->geometry().bottom(), Long_Text_Of(*window, "E_TLS_Server_Server_Cert")->geometry().top());
+    EXPECT_LT(rows->Btn_New_Key->geometry().bottom(),
+              Long_Text_Of(*window, "E_TLS_Server_Server_Cert")->geometry().top());
     EXPECT_GT(rows->L_Key_Info->geometry().top(), Long_Text_Of(*window, "E_TLS_Server_Key")->geometry().bottom());
     EXPECT_EQ(rows->Btn_Load_Root_Cert->text(), "Load from file…");
     EXPECT_EQ(rows->Btn_New_Key->text(), "Create key and request…");
@@ -151,7 +158,8 @@ TEST_F(TlsPanel, LoadingPemDerAndPkcs12) {
 
     next = Q((dir / "server.pem").string());
     rows->Btn_Load_Server_Cert->click();
-    EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Server_Cert")->value()), With_Crlf(Pem(m.server.get())));  // as it stands
+    EXPECT_EQ(U(Long_Text_Of(*window, "E_TLS_Server_Server_Cert")->value()),
+              With_Crlf(Pem(m.server.get())));  // as it stands
 
     next = Q((dir / "words.txt").string());
     rows->Btn_Load_Server_Cert->click();
@@ -178,10 +186,10 @@ TEST_F(TlsPanel, LoadingPemDerAndPkcs12) {
     EXPECT_EQ(Full(rows->L_Key_Info), "RSA 2048 · encrypted · the key password opens it");
     EXPECT_EQ(Severity_Of(rows->L_Server_Cert_Info), "");
     const ParGen fields = window->Fields_To_ParGen();
-    const tls::ServerReport report = tls::Inspect_Server({fields.TLS_Server_Key, fields.TLS_Server_Key_Password,
-                                                          fields.TLS_Server_Server_Certificate,
-                                                          fields.TLS_Server_Root_Certificate},
-                                                         std::time(nullptr));
+    const tls::ServerReport report =
+        tls::Inspect_Server({fields.TLS_Server_Key, fields.TLS_Server_Key_Password,
+                             fields.TLS_Server_Server_Certificate, fields.TLS_Server_Root_Certificate},
+                            std::time(nullptr));
     EXPECT_EQ(report.keyMatchesCertificate, true);
     EXPECT_EQ(report.signedByRoot, true);
 }
@@ -217,7 +225,8 @@ TEST_F(TlsPanel, CreateKeyAndRequest) {
     EXPECT_EQ(Full(rows->L_Key_Info), "EC P-256 · encrypted · the key password opens it");
     const std::string request = Read_File(dir / "north.csr");
     EXPECT_NE(request.find("-----BEGIN CERTIFICATE REQUEST-----"), std::string::npos);
-    EXPECT_EQ(std::system(("openssl req -in '" + (dir / "north.csr").string() + "' -noout -verify 2>/dev/null").c_str()), 0);
+    EXPECT_EQ(
+        std::system(("openssl req -in '" + (dir / "north.csr").string() + "' -noout -verify 2>/dev/null").c_str()), 0);
 
     // A key in the field is replaced only when the user says so.
     Dialogs::Set_Next_Answer(Dialogs::Answer::No);

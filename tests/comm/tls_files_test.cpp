@@ -10,8 +10,8 @@ namespace cs::tls {
 namespace {
 
 using test::Pem;
-using test::Shell;
 using test::Shared_Material;
+using test::Shell;
 
 TEST(TlsFiles, TheFormIsTakenFromTheBytes) {
     const auto& m = Shared_Material();
@@ -42,8 +42,11 @@ TEST(TlsFiles, DerCertificatesAndKeysBecomePem) {
 TEST(TlsFiles, Pkcs12FillsKeyCertificateAndRoot) {
     const auto& m = Shared_Material();
     const test::Pkey middleKey = test::New_Ec_Key();
-    const test::X509Ptr middle = test::Make_Certificate({.subject = "CN=Plant Issuing CA", .key = middleKey.get(),
-                                                         .signer = m.rootKey.get(), .issuer = m.root.get(), .ca = true,
+    const test::X509Ptr middle = test::Make_Certificate({.subject = "CN=Plant Issuing CA",
+                                                         .key = middleKey.get(),
+                                                         .signer = m.rootKey.get(),
+                                                         .issuer = m.root.get(),
+                                                         .ca = true,
                                                          .serial = 20});
     for (const std::string password : {"pfx-pass", "Zürich-€"}) {
         const std::string file =
@@ -61,7 +64,8 @@ TEST(TlsFiles, Pkcs12FillsKeyCertificateAndRoot) {
         EXPECT_EQ(report.signedByRoot, true);
     }
     // Without a root in the file the root stays empty; an empty password leaves the key plain.
-    const std::optional<Pkcs12Content> bare = Open_Pkcs12(test::Pkcs12_File(m.ecKey.get(), m.ecServer.get(), {}, ""), "");
+    const std::optional<Pkcs12Content> bare =
+        Open_Pkcs12(test::Pkcs12_File(m.ecKey.get(), m.ecServer.get(), {}, ""), "");
     ASSERT_TRUE(bare);
     EXPECT_TRUE(bare->root.empty());
     EXPECT_EQ(Inspect_Key(bare->key, "").key->encrypted, false);
@@ -75,7 +79,8 @@ TEST(TlsFiles, NewKeyAndRequestAreAcceptedByOpenssl) {
         std::string expectedSubject;
         std::string keyType;
     } cases[] = {
-        {NewKeyType::Rsa2048, "CN=gw40518-north,O=Plant\\, North,C=IT", "C=IT,O=Plant\\, North,CN=gw40518-north", "RSA 2048"},
+        {NewKeyType::Rsa2048, "CN=gw40518-north,O=Plant\\, North,C=IT", "C=IT,O=Plant\\, North,CN=gw40518-north",
+         "RSA 2048"},
         {NewKeyType::EcP256, "gw40518-süd", "CN=gw40518-s\\C3\\BCd", "EC P-256"},
     };
     for (const auto& c : cases) {

@@ -147,16 +147,32 @@ TEST(TlsInspect, KeysTheirEncryptionAndWhetherThePasswordOpensThem) {
         {Key_Pem(m.serverKey.get()), "ignored", "RSA 2048", false, std::nullopt, {}},
         {Key_Pem(m.serverKey.get(), "secret"), "secret", "RSA 2048", true, true, {}},
         {With_Crlf(Key_Pem(m.serverKey.get(), "secret")), "secret", "RSA 2048", true, true, {}},
-        {Key_Pem(m.serverKey.get(), "secret"), "Secret", "", true, false,
+        {Key_Pem(m.serverKey.get(), "secret"),
+         "Secret",
+         "",
+         true,
+         false,
          {"Error: The key does not open with the key password"}},
-        {Key_Pem(m.serverKey.get(), "secret"), "", "", true, false,
+        {Key_Pem(m.serverKey.get(), "secret"),
+         "",
+         "",
+         true,
+         false,
          {"Error: The key does not open with the key password"}},
         {Key_Pem(m.ecKey.get(), utf8), utf8, "EC P-256", true, true, {}},
-        {Key_Pem(m.ecKey.get(), utf8), "passwrd", "", true, false,
+        {Key_Pem(m.ecKey.get(), utf8),
+         "passwrd",
+         "",
+         true,
+         false,
          {"Error: The key does not open with the key password"}},
         {Key_Pem(m.ecKey.get(), utf8, /*traditional=*/true), utf8, "EC P-256", true, true, {}},
         {With_Crlf(Key_Pem(m.serverKey.get(), utf8, /*traditional=*/true)), utf8, "RSA 2048", true, true, {}},
-        {Key_Pem(m.serverKey.get(), utf8, /*traditional=*/true), "x", "", true, false,
+        {Key_Pem(m.serverKey.get(), utf8, /*traditional=*/true),
+         "x",
+         "",
+         true,
+         false,
          {"Error: The key does not open with the key password"}},
     };
     for (const auto& c : cases) {
@@ -181,8 +197,9 @@ TEST(TlsInspect, TextThatIsNoKeyIsAnError) {
 
 TEST(TlsInspect, ServerMaterialThatFitsTogetherHasNoFindings) {
     const auto& m = Shared_Material();
-    const ServerReport report = Inspect_Server(
-        {With_Crlf(Key_Pem(m.serverKey.get(), "pw")), "pw", Pem(m.server.get()), Pem(m.root.get())}, std::time(nullptr));
+    const ServerReport report =
+        Inspect_Server({With_Crlf(Key_Pem(m.serverKey.get(), "pw")), "pw", Pem(m.server.get()), Pem(m.root.get())},
+                       std::time(nullptr));
     EXPECT_EQ(report.keyMatchesCertificate, true);
     EXPECT_EQ(report.signedByRoot, true);
     EXPECT_TRUE(report.key.findings.empty());
@@ -215,9 +232,13 @@ TEST(TlsInspect, MismatchesBetweenFieldsAreErrors) {
 
 TEST(TlsInspect, AnExpiredServerCertificateIsStillSignedByItsRoot) {
     const auto& m = Shared_Material();
-    const test::X509Ptr expired =
-        test::Make_Certificate({.subject = "CN=gw40518-old", .key = m.serverKey.get(), .signer = m.rootKey.get(),
-                                .issuer = m.root.get(), .validFromDays = -400, .validToDays = -10, .serial = 9});
+    const test::X509Ptr expired = test::Make_Certificate({.subject = "CN=gw40518-old",
+                                                          .key = m.serverKey.get(),
+                                                          .signer = m.rootKey.get(),
+                                                          .issuer = m.root.get(),
+                                                          .validFromDays = -400,
+                                                          .validToDays = -10,
+                                                          .serial = 9});
     const ServerReport report =
         Inspect_Server({Key_Pem(m.serverKey.get()), "", Pem(expired.get()), Pem(m.root.get())}, std::time(nullptr));
     EXPECT_EQ(report.signedByRoot, true);
@@ -228,11 +249,17 @@ TEST(TlsInspect, AnExpiredServerCertificateIsStillSignedByItsRoot) {
 TEST(TlsInspect, AServerChainLeadsToTheRootThroughItsIntermediate) {
     const auto& m = Shared_Material();
     const test::Pkey middleKey = test::New_Ec_Key();
-    const test::X509Ptr middle = test::Make_Certificate({.subject = "CN=Plant Issuing CA", .key = middleKey.get(),
-                                                         .signer = m.rootKey.get(), .issuer = m.root.get(), .ca = true,
+    const test::X509Ptr middle = test::Make_Certificate({.subject = "CN=Plant Issuing CA",
+                                                         .key = middleKey.get(),
+                                                         .signer = m.rootKey.get(),
+                                                         .issuer = m.root.get(),
+                                                         .ca = true,
                                                          .serial = 10});
-    const test::X509Ptr leaf = test::Make_Certificate({.subject = "CN=gw40518-south", .key = m.serverKey.get(),
-                                                       .signer = middleKey.get(), .issuer = middle.get(), .serial = 11});
+    const test::X509Ptr leaf = test::Make_Certificate({.subject = "CN=gw40518-south",
+                                                       .key = m.serverKey.get(),
+                                                       .signer = middleKey.get(),
+                                                       .issuer = middle.get(),
+                                                       .serial = 11});
     const std::time_t now = std::time(nullptr);
     EXPECT_EQ(Inspect_Server({"", "", Pem(leaf.get()) + Pem(middle.get()), Pem(m.root.get())}, now).signedByRoot, true);
     EXPECT_EQ(Inspect_Server({"", "", Pem(leaf.get()), Pem(m.root.get())}, now).signedByRoot, false);
@@ -241,7 +268,9 @@ TEST(TlsInspect, AServerChainLeadsToTheRootThroughItsIntermediate) {
 TEST(TlsInspect, AKnownCertificateGivenTwiceIsWarnedAboutInTheLaterRow) {
     const auto& m = Shared_Material();
     const std::vector<KnownRow> rows = {
-        {1, "north", Pem(m.server.get())}, {2, "", "  "}, {3, "foreign", Pem(m.foreign.get())},
+        {1, "north", Pem(m.server.get())},
+        {2, "", "  "},
+        {3, "foreign", Pem(m.foreign.get())},
         {4, "again", With_Crlf(Pem(m.server.get()))},
     };
     const std::vector<KnownReport> reports = Inspect_Known(rows, std::time(nullptr));

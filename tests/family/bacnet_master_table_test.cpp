@@ -13,10 +13,12 @@ using test::Fill_Row;
 using Changes = std::vector<std::pair<int, std::string>>;
 
 // Rows that pass every check; each case changes a few cells of row 2 of one grid.
-const std::vector<std::string> kGoodRead{"Y", "192.168.1.30", "Analog Input", "0", "Present Value", "4", "N",
-                                         "", "", "", "1000", "3", "0", "", "N", "", "temperature"};
-const std::vector<std::string> kGoodWrite{"Y", "12", "Analog Output", "Real", "7", "Present Value", "8", "4", "N",
-                                          "", "", "", "Y", "N", "0", "0", "100", "", "N", "", "valve"};
+const std::vector<std::string> kGoodRead{
+    "Y", "192.168.1.30", "Analog Input", "0", "Present Value", "4", "N", "", "", "", "1000", "3", "0", "", "N",
+    "",  "temperature"};
+const std::vector<std::string> kGoodWrite{
+    "Y", "12", "Analog Output", "Real", "7", "Present Value", "8", "4", "N", "", "", "", "Y", "N", "0", "0", "100", "",
+    "N", "",   "valve"};
 
 std::optional<Message> Check(size_t grid, const Changes& changes) {
     TableData table(BACnet_Master_Schema());
@@ -39,7 +41,9 @@ struct Case {
 };
 
 TEST(BACnetMaster, ReadChecks) {
-    const Changes routed{{kBrEnableDestination, "Y"}, {kBrDestinationNetwork, "5"}, {kBrDestinationLength, "1"},
+    const Changes routed{{kBrEnableDestination, "Y"},
+                         {kBrDestinationNetwork, "5"},
+                         {kBrDestinationLength, "1"},
                          {kBrDestinationAddress, "0"}};
     const auto with = [&](Changes extra) {
         Changes changes = routed;
@@ -119,13 +123,17 @@ TEST(BACnetMaster, WriteChecks) {
         {{{kBwInstance, ""}}, Write2(2141)},
         {{{kBwProperty, ""}}, Write2(2142)},
         {{{kBwProperty, "Relinquish Default"}}, std::nullopt},
-        {{{kBwObjectType, "Binary Input"}, {kBwDataType, "Enumerated"}, {kBwStartBit, "0"},
+        {{{kBwObjectType, "Binary Input"},
+          {kBwDataType, "Enumerated"},
+          {kBwStartBit, "0"},
           {kBwProperty, "Relinquish Default"}},
          Write2(2157)},
         {{{kBwPriority, "0"}}, std::nullopt},
         {{{kBwPriority, "16"}}, std::nullopt},
         {{{kBwPriority, "17"}}, Write2(2148)},
-        {{{kBwEnableDestination, "Y"}, {kBwDestinationNetwork, "1"}, {kBwDestinationLength, "2"},
+        {{{kBwEnableDestination, "Y"},
+          {kBwDestinationNetwork, "1"},
+          {kBwDestinationLength, "2"},
           {kBwDestinationAddress, "65536"}},
          Write2(2152)},
         {{{kBwPollTime, "-1"}}, Write2(2144)},
@@ -142,7 +150,8 @@ TEST(BACnetMaster, WriteChecks) {
 TEST(BACnetMaster, MessagesRender) {
     TextTable texts;
     texts.Load_Default_Texts();
-    EXPECT_EQ(Check(0, {{kBrDevice, "300"}})->Render(texts), "Error in Read, row 2!! Slave ID must be between 0 and 254");
+    EXPECT_EQ(Check(0, {{kBrDevice, "300"}})->Render(texts),
+              "Error in Read, row 2!! Slave ID must be between 0 and 254");
     EXPECT_EQ(Check(1, {{kBwDataType, "Signed Int"}})->Render(texts),
               "Error in Write, row 2!! Data Type does not match the Object Type, it must be Real");
     EXPECT_EQ(Check(1, {{kBwNumByte, "5"}})->Render(texts), "Error in Write, row 2!! NByte must be between 0 and 4");

@@ -117,15 +117,16 @@ TEST(BACnetSlave, TheFileCheckReadsAsManyRowsAsTheWindowHas) {
     const std::string row = "<row Data_Type=\"Analog Value\" Eng_Unit=\"0\" Position=\"0\" Length=\"1\"/>";
     std::string rows;
     for (int i = 0; i < 1001; ++i) rows += row;
-    test::Write_File(state.Files.In("BACnet_Slave_SetAccess.xml"), "<BACnet_to_Modbus><BACnet_in_Read>" + rows +
-                                                             "</BACnet_in_Read></BACnet_to_Modbus>");
+    test::Write_File(state.Files.In("BACnet_Slave_SetAccess.xml"),
+                     "<BACnet_to_Modbus><BACnet_in_Read>" + rows + "</BACnet_in_Read></BACnet_to_Modbus>");
     EXPECT_EQ(Check_BACnet_Slave_File(state, state.Files.In("BACnet_Slave_SetAccess.xml")), std::nullopt);
     test::Write_File(state.Files.ParGen, "<Par_Gen><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></Par_Gen>");
     // 1000 rows are read; with one written object too, the two grids hold one object too many.
     test::Write_File(state.Files.In("BACnet_Slave_SetAccess.xml"), "<BACnet_to_Modbus><BACnet_in_Read>" + rows +
-                                                             "</BACnet_in_Read><BACnet_in_Write>" + row +
-                                                             "</BACnet_in_Write></BACnet_to_Modbus>");
-    EXPECT_EQ(Check_BACnet_Slave_File(state, state.Files.In("BACnet_Slave_SetAccess.xml")), (Message{2332, "1", 2359, "1000"}));
+                                                                       "</BACnet_in_Read><BACnet_in_Write>" + row +
+                                                                       "</BACnet_in_Write></BACnet_to_Modbus>");
+    EXPECT_EQ(Check_BACnet_Slave_File(state, state.Files.In("BACnet_Slave_SetAccess.xml")),
+              (Message{2332, "1", 2359, "1000"}));
 }
 
 TEST(BACnetSlave, FileRoundTripsWithBothSections) {

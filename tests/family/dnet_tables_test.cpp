@@ -167,7 +167,11 @@ TEST(DNetOffsets, CheckRefusesAPositionGivenToTwoBytesAndOffsetsOutsideTheArray)
              t[0].byteOut.Set(0, {"1437", ""});
          },
          std::nullopt},
-        {"blank offsets are empty", [](DefOffsetTable& t) { t[0].byteIn.Set(0, {"  ", ""}); }, std::nullopt},
+        {"blank offsets are empty",
+         [](DefOffsetTable& t) {
+             t[0].byteIn.Set(0, {"  ", ""});
+         },
+         std::nullopt},
         {"one position in and out",
          [](DefOffsetTable& t) {
              t[0].byteIn.Set(1, {"7", ""});
@@ -192,11 +196,20 @@ TEST(DNetOffsets, CheckRefusesAPositionGivenToTwoBytesAndOffsetsOutsideTheArray)
              t[1].byteIn.Set(0, {"0", ""});
          },
          Message{3130, "0", 3122, "3", 3123, "2", 3124, "5", 3125, "1"}},
-        {"input beyond the array", [](DefOffsetTable& t) { t[0].byteIn.Set(1, {"1438", ""}); },
+        {"input beyond the array",
+         [](DefOffsetTable& t) {
+             t[0].byteIn.Set(1, {"1438", ""});
+         },
          Message{3126, "3", 3127, "2", 3129, "1437"}},
-        {"output not a number", [](DefOffsetTable& t) { t[1].byteOut.Set(1, {"x", ""}); },
+        {"output not a number",
+         [](DefOffsetTable& t) {
+             t[1].byteOut.Set(1, {"x", ""});
+         },
          Message{3126, "5", 3128, "2", 3129, "1437"}},
-        {"negative output", [](DefOffsetTable& t) { t[0].byteOut.Set(0, {"-1", ""}); },
+        {"negative output",
+         [](DefOffsetTable& t) {
+             t[0].byteOut.Set(0, {"-1", ""});
+         },
          Message{3126, "3", 3128, "1", 3129, "1437"}},
     };
     for (const Case& c : cases) {

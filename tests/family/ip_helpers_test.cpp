@@ -27,11 +27,11 @@ TEST(IpHelpers, IPv4ToBytes) {
         {"192.168.2.256", {192, 168, 2, 0}, true},  // only the part out of range becomes 0
         {"192.-1.2.3", {192, 0, 2, 3}, true},
         {"1.x.3.4", {1, 0, 3, 4}, true},
-        {"1.2.3", {1, 2, 3, 0}, true},          // a missing part
-        {"1.2.3.", {1, 2, 3, 0}, true},         // an empty part
-        {"1.2.3.4.5", {1, 2, 3, 0}, true},      // dots beyond the third stay in the fourth part
+        {"1.2.3", {1, 2, 3, 0}, true},      // a missing part
+        {"1.2.3.", {1, 2, 3, 0}, true},     // an empty part
+        {"1.2.3.4.5", {1, 2, 3, 0}, true},  // dots beyond the third stay in the fourth part
         {"", {0, 0, 0, 0}, true},
-        {"0x1.2.3.4", {0, 2, 3, 4}, true},      // decimal only
+        {"0x1.2.3.4", {0, 2, 3, 4}, true},  // decimal only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -14,7 +14,7 @@ using test::Fill_Row;
 using Changes = std::vector<std::pair<int, std::string>>;
 
 // A row that passes every check; each case changes a few cells of row 3.
-const std::vector<std::string> kGoodRow{"Y", "1.1.20", "1/2/3", "Write", "Low",  "2 Byte", "N", "N",
+const std::vector<std::string> kGoodRow{"Y", "1.1.20", "1/2/3", "Write", "Low", "2 Byte", "N", "N",
                                         "N", "Y",      "N",     "1000",  "100", "No",     "2", "pump"};
 
 std::optional<Message> Check(const Changes& changes) {

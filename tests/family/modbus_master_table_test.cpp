@@ -13,10 +13,10 @@ using test::Fill_Row;
 using Changes = std::vector<std::pair<int, std::string>>;
 
 // Rows that pass every check; each case changes a few cells of row 3 of one grid.
-const std::vector<std::string> kGoodRead{"Y", "1", "Holding Register", "0", "10", "1000", "3", "100", "",
-                                         "N", "N", "", "pump"};
-const std::vector<std::string> kGoodWrite{"Y", "2", "Holding Register", "100", "10", "500", "Y", "N", "0",
-                                          "200", "", "N", "N", "valve"};
+const std::vector<std::string> kGoodRead{"Y", "1",   "Holding Register", "0", "10", "1000", "3", "100", "", "N", "N",
+                                         "",  "pump"};
+const std::vector<std::string> kGoodWrite{
+    "Y", "2", "Holding Register", "100", "10", "500", "Y", "N", "0", "200", "", "N", "N", "valve"};
 
 TableData Filled_Table(int rows = 3) {
     TableData table(Modbus_Master_Schema());
@@ -57,8 +57,7 @@ TEST(ModbusMaster, ReadChecksInOrderWithTheirMessages) {
         {{{kMbrAddress, "65526"}}, std::nullopt},  // 65526 + 10 - 1 = 65535
         {{{kMbrAddress, "65527"}}, Row3_Error(1294)},
         {{{kMbrType, "Coil Status"}, {kMbrBit, "0"}, {kMbrAddress, "63536"}, {kMbrNPoint, "2000"}}, std::nullopt},
-        {{{kMbrType, "Coil Status"}, {kMbrBit, "0"}, {kMbrAddress, "63537"}, {kMbrNPoint, "2000"}},
-         Row3_Error(1294)},
+        {{{kMbrType, "Coil Status"}, {kMbrBit, "0"}, {kMbrAddress, "63537"}, {kMbrNPoint, "2000"}}, Row3_Error(1294)},
         {{{kMbrNPoint, "0"}}, Row3_Error(1272, "125")},
         {{{kMbrNPoint, "125"}}, std::nullopt},
         {{{kMbrNPoint, "126"}}, Row3_Error(1272, "125")},
@@ -76,7 +75,7 @@ TEST(ModbusMaster, ReadChecksInOrderWithTheirMessages) {
         {{{kMbrPosition, ""}}, Row3_Error(1275, "1437")},
         {{{kMbrPosition, "1438"}}, Row3_Error(1275, "1437")},
         // Last byte of registers: Position + 2 x NPoint - 1.
-        {{{kMbrPosition, "1430"}, {kMbrNPoint, "4"}}, std::nullopt},   // 1437
+        {{{kMbrPosition, "1430"}, {kMbrNPoint, "4"}}, std::nullopt},      // 1437
         {{{kMbrPosition, "1430"}, {kMbrNPoint, "5"}}, Row3_Error(1277)},  // 1439
         // Last byte of bits: Position + (NPoint + Start Bit - 1) / 8.
         {{{kMbrType, "Coil Status"}, {kMbrPosition, "1437"}, {kMbrBit, "7"}, {kMbrNPoint, "1"}}, std::nullopt},
@@ -173,8 +172,8 @@ TEST(ModbusMaster, MessagesRender) {
 
 TEST(ModbusMaster, TopicMapping) {
     const std::vector<std::string> topics{"a", "b", "a"};
-    EXPECT_EQ(Get_Index_From_Topic(topics, "a", 2), 2);   // the remembered entry still names it
-    EXPECT_EQ(Get_Index_From_Topic(topics, "a", 1), 0);   // it does not: the first equal entry
+    EXPECT_EQ(Get_Index_From_Topic(topics, "a", 2), 2);  // the remembered entry still names it
+    EXPECT_EQ(Get_Index_From_Topic(topics, "a", 1), 0);  // it does not: the first equal entry
     EXPECT_EQ(Get_Index_From_Topic(topics, "b", -1), 1);
     EXPECT_EQ(Get_Index_From_Topic(topics, "b", 7), 1);
     EXPECT_EQ(Get_Index_From_Topic(topics, "c", 0), -1);
@@ -219,7 +218,8 @@ TEST(ModbusMaster, IndexTopicThatIsNoIndexReadsAsNoTopicAndIsWrittenAsMinusOne) 
     EXPECT_EQ(table.Grid(0).At(2, kMbrTopic).choiceIndex, 5);  // remembered, though outside the empty list
     const std::string xml = Table_To_Xml(table);
     for (const char* slave : {"1", "2", "3", "4"})
-        EXPECT_NE(xml.find(std::string("Slave_ID=\"") + slave + "\" Type=\"\" Address=\"\" NPoint=\"\" PollTime=\"\" "
+        EXPECT_NE(xml.find(std::string("Slave_ID=\"") + slave +
+                           "\" Type=\"\" Address=\"\" NPoint=\"\" PollTime=\"\" "
                            "MaxError=\"\" Position=\"\" Bit=\"\" Swap=\"N\" SwapWord=\"N\" Index_Topic=\"-1\""),
                   std::string::npos)
             << slave << " in " << xml;
@@ -232,7 +232,7 @@ TEST(ModbusMaster, AbsentAttributesTakeTheColumnDefaults) {
     EXPECT_EQ(write.Text(1, kMbwEnable), "Y");
     EXPECT_EQ(write.Text(1, kMbwOnChange), "");  // always written, so no default
     for (int col : {kMbwOnCMD, kMbwSwap, kMbwSwapWord}) EXPECT_EQ(write.Text(1, col), "N") << col;
-    EXPECT_EQ(write.Text(2, kMbwSwap), "");  // a row the file does not hold stays reset
+    EXPECT_EQ(write.Text(2, kMbwSwap), "");         // a row the file does not hold stays reset
     EXPECT_EQ(table.Grid(0).Saved_Row_Count(), 0);  // missing section: reset
 }
 

@@ -14,10 +14,10 @@ using Changes = std::vector<std::pair<int, std::string>>;
 
 constexpr int S = kModbusEndpointColumns;
 
-const std::vector<std::string> kGoodRead{"Y", "192.168.0.20", "502", "1", "Holding Register", "0", "10", "1000",
-                                         "3", "100", "", "N", "N", "", "meter"};
-const std::vector<std::string> kGoodWrite{"Y", "192.168.0.21", "502", "2", "Coil Status", "100", "16", "0",
-                                          "Y", "N", "0", "200", "0", "N", "N", "relay"};
+const std::vector<std::string> kGoodRead{
+    "Y", "192.168.0.20", "502", "1", "Holding Register", "0", "10", "1000", "3", "100", "", "N", "N", "", "meter"};
+const std::vector<std::string> kGoodWrite{"Y", "192.168.0.21", "502", "2", "Coil Status", "100",  "16", "0", "Y", "N",
+                                          "0", "200",          "0",   "N", "N",           "relay"};
 
 std::optional<Message> Check(size_t grid, const Changes& changes, bool topicShown = false) {
     TableData table(Modbus_TCP_Master_Schema());
@@ -95,7 +95,7 @@ TEST(ModbusTcpMaster, TheMasterChecksWithThisWindowsTexts) {
         SCOPED_TRACE(testing::PrintToString(c.changes));
         EXPECT_EQ(Check(c.grid, c.changes), c.expected);
     }
-    EXPECT_EQ(Check(0, {}, true), (Message{1338, "1", 1398}));  // a shown Topic column needs a topic
+    EXPECT_EQ(Check(0, {}, true), (Message{1338, "1", 1398}));        // a shown Topic column needs a topic
     EXPECT_EQ(Check(0, {{kMbrAddress + S, "65526"}}), std::nullopt);  // the last register is 65535
     EXPECT_EQ(Check(1, {{kMbwAddress + S, "65520"}}), std::nullopt);
 }

@@ -15,9 +15,10 @@ using test::Fill_Row;
 using Changes = std::vector<std::pair<int, std::string>>;
 
 // Rows that pass every check; each case changes a few cells of row 3 of one grid.
-const std::vector<std::string> kGoodPublish{"plant/temp", "N", "1", "Integer", "2", "10", "192.168.1.10", "Y",
-                                            "{\"t\": %VALUE%}", "Y", "", "N", "", "", "", "", "temp"};
-const std::vector<std::string> kGoodSubscribe{"plant/set", "N", "0",    "Float", "4", "20", "10.0.0.1",
+const std::vector<std::string> kGoodPublish{
+    "plant/temp", "N", "1", "Integer", "2", "10", "192.168.1.10", "Y", "{\"t\": %VALUE%}", "Y",
+    "",           "N", "",  "",        "",  "",   "temp"};
+const std::vector<std::string> kGoodSubscribe{"plant/set", "N",    "0", "Float", "4", "20", "10.0.0.1",
                                               "1883",      "ETH1", "N", "",      "",  "",   "sp"};
 
 std::optional<Message> Check(size_t grid, const Changes& changes) {

@@ -18,12 +18,14 @@ TEST(ProtocolTablesValidate, EachFileIsCheckedAsItsWindowChecksItInTheProgramOrd
     };
     const std::vector<Case> cases{
         {"TFKNXAccess", "<R><KNX_in_Write><row Source_Address=\"16.0.0\"/></KNX_in_Write></R>", {3448, "1", 3449}},
-        {"TFMQTT_Set_Topic", "<R><MQTT_Subscribe><row Topic=\"t\" QoS=\"0\" DataType=\"Float\"/></MQTT_Subscribe></R>",
+        {"TFMQTT_Set_Topic",
+         "<R><MQTT_Subscribe><row Topic=\"t\" QoS=\"0\" DataType=\"Float\"/></MQTT_Subscribe></R>",
          {3551, "1", 3559}},
         {"TFReceiveNMEA", "<R><row PGN=\" \"/></R>", {3731, "1", 3732}},
         {"TFTransmitNMEA", "<R><row Priority=\"8\"/></R>", {3835, "1", 3836}},
         {"TFSNMPManagerAccess", "<R><row IP_Address=\"1.2.3.4\" Version=\"1\" OID=\"1..2\"/></R>", {3937, "1", 3966}},
-        {"TFSNMP_Trap_Access", "<R><SNMP_Trap_Write><row Community_Name=\"a b\"/></SNMP_Trap_Write></R>",
+        {"TFSNMP_Trap_Access",
+         "<R><SNMP_Trap_Write><row Community_Name=\"a b\"/></SNMP_Trap_Write></R>",
          {4060, "1", 4072}},
     };
     const std::vector<FamilyTable> tables = Family_Tables();

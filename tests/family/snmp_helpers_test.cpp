@@ -45,8 +45,8 @@ TEST(SnmpHelpersTest, SecurityLevelOfText) {
         const char* text;
         int expected;
     } cases[] = {
-        {"AUTH NOPRIV", 1}, {" auth nopriv ", 1}, {"Auth Priv", 3}, {"AUTH PRIV", 3},
-        {"", -1},          {"   ", -1},          {"NOAUTH NOPRIV", 0}, {"AUTH  PRIV", 0},
+        {"AUTH NOPRIV", 1}, {" auth nopriv ", 1}, {"Auth Priv", 3},     {"AUTH PRIV", 3},
+        {"", -1},           {"   ", -1},          {"NOAUTH NOPRIV", 0}, {"AUTH  PRIV", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(SNMP_Security_Level(c.text), c.expected) << '"' << c.text << '"';
 }

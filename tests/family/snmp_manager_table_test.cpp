@@ -13,9 +13,9 @@ using test::Fill_Row;
 using Changes = std::vector<std::pair<int, std::string>>;
 
 // A row that passes every check; row r asks for the object 1.3.6.1.2.1.1.r so no two rows are the same.
-const std::vector<std::string> kGoodRow{"Y", "192.168.1.20", "2c", "public", "", "TimeTicks", "Read",
-                                        "N", "N", "Y", "1000", "0", "4", "None", "N", "", "", "",
-                                        "NOAUTH NOPRIV", "None", "None", "uptime"};
+const std::vector<std::string> kGoodRow{
+    "Y", "192.168.1.20", "2c", "public", "", "TimeTicks", "Read",          "N",    "N",    "Y",     "1000", "0",
+    "4", "None",         "N",  "",       "", "",          "NOAUTH NOPRIV", "None", "None", "uptime"};
 
 std::string Oid_Of_Row(int row) { return "1.3.6.1.2.1.1." + std::to_string(row); }
 

@@ -13,8 +13,8 @@ using test::Fill_Row;
 using Changes = std::vector<std::pair<int, std::string>>;
 
 // Rows that pass every check; row r of the read grid is described "temp<r>", of the write grid "name<r>".
-const std::vector<std::string> kGoodRead{"Y",  "public", "Integer", "Y",  "N",  "N",             "1000",
-                                         "10", "0",      "16",      "",   "192.168.1.100", "None", ""};
+const std::vector<std::string> kGoodRead{"Y",  "public", "Integer",       "Y",    "N", "N", "1000", "10", "0",
+                                         "16", "",       "192.168.1.100", "None", ""};
 const std::vector<std::string> kGoodWrite{"Y", "private", "Octet String", "100", "0", "16", "", "None", ""};
 
 TableData Filled_Table() {

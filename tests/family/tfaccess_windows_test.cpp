@@ -37,7 +37,8 @@ TEST_F(AccessWindowsTest, CreationAppliesEachWindowsTexts) {
     EXPECT_EQ(Tabs(tcp), QStringList({"Modbus TCP Read", "Modbus TCP Write"}));
     EXPECT_EQ(Title(tcp, 0, kMbIpAddress), "IP Address");
     EXPECT_EQ(Title(tcp, 1, kMbwOnCMD + kModbusEndpointColumns), "On CMD");
-    EXPECT_EQ(tcp.Hint_List(1).at(kMbPort - 1), "Insert the TCP Port of Modbus TCP Slave, between 0 and 65535 (502 as standard)");
+    EXPECT_EQ(tcp.Hint_List(1).at(kMbPort - 1),
+              "Insert the TCP Port of Modbus TCP Slave, between 0 and 65535 (502 as standard)");
 
     TFBACnetAccess master(state);
     EXPECT_EQ(master.windowTitle(), "Set BACnet Master Access");
@@ -45,7 +46,8 @@ TEST_F(AccessWindowsTest, CreationAppliesEachWindowsTexts) {
     EXPECT_EQ(Title(master, 1, kBwDataType), "Data Type");
     EXPECT_EQ(Title(master, 0, kBrMnemonic), "Mnemonic");
     EXPECT_TRUE(master.View(0).isColumnHidden(kBrGap));
-    EXPECT_EQ(master.findChild<QPushButton*>("Btn_Cancel")->toolTip(), "Exit without save the BACnet Master Access List");
+    EXPECT_EQ(master.findChild<QPushButton*>("Btn_Cancel")->toolTip(),
+              "Exit without save the BACnet Master Access List");
 
     TFBACnetSlaveSetAccess slave(state);
     EXPECT_EQ(slave.windowTitle(), "Set BACnet Access");
@@ -60,9 +62,9 @@ TEST_F(AccessWindowsTest, ModbusTcpShowEditAndSave) {
     EXPECT_EQ(window.Data().Grid(1).Choices(kMbwPosition + kModbusEndpointColumns).back(), "1437");
     constexpr int S = kModbusEndpointColumns;
     const std::vector<std::pair<int, const char*>> row{
-        {kMbIpAddress, "192.168.0.20"}, {kMbPort, "502"}, {kMbrSlaveId + S, "1"}, {kMbrType + S, "Input Register"},
-        {kMbrAddress + S, "0"}, {kMbrNPoint + S, "2"}, {kMbrPollTime + S, "100"}, {kMbrMaxError + S, "0"},
-        {kMbrPosition + S, "10"}};
+        {kMbIpAddress, "192.168.0.20"},   {kMbPort, "502"},        {kMbrSlaveId + S, "1"},
+        {kMbrType + S, "Input Register"}, {kMbrAddress + S, "0"},  {kMbrNPoint + S, "2"},
+        {kMbrPollTime + S, "100"},        {kMbrMaxError + S, "0"}, {kMbrPosition + S, "10"}};
     for (const auto& [col, text] : row) Set(window, 0, 1, col, text);
     Set(window, 0, 1, kMbPort, "65536");
     window.Btn_OKClick();
@@ -83,9 +85,9 @@ TEST_F(AccessWindowsTest, ModbusTcpShowEditAndSave) {
 TEST_F(AccessWindowsTest, ModbusTcpRowsAreKeyedByTheSlaveAddressAndNoneIsDroppedSilently) {
     constexpr int S = kModbusEndpointColumns;
     const std::vector<std::pair<int, const char*>> complete{
-        {kMbIpAddress, "192.168.0.21"}, {kMbPort, "502"}, {kMbrSlaveId + S, "2"}, {kMbrType + S, "Input Register"},
-        {kMbrAddress + S, "0"}, {kMbrNPoint + S, "1"}, {kMbrPollTime + S, "100"}, {kMbrMaxError + S, "0"},
-        {kMbrPosition + S, "20"}};
+        {kMbIpAddress, "192.168.0.21"},   {kMbPort, "502"},        {kMbrSlaveId + S, "2"},
+        {kMbrType + S, "Input Register"}, {kMbrAddress + S, "0"},  {kMbrNPoint + S, "1"},
+        {kMbrPollTime + S, "100"},        {kMbrMaxError + S, "0"}, {kMbrPosition + S, "20"}};
     TFModbus_TCP_Master_Set_Access window(state);
     window.show();
     // Row 1 has its address and port but no slave ID yet; row 2 is complete.
@@ -128,12 +130,14 @@ TEST_F(AccessWindowsTest, BACnetMasterRefusesAMismatchedDataTypeAndKeepsTheWindo
     window.Set_Active_Grid(1);
     Set(window, 1, 1, kBwObjectType, "Analog Output");
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::Last_Text(), "Error in Write, row 1!! Data Type does not match the Object Type, it must be Real");
+    EXPECT_EQ(Dialogs::Last_Text(),
+              "Error in Write, row 1!! Data Type does not match the Object Type, it must be Real");
     EXPECT_TRUE(window.isVisible());
     Set(window, 1, 1, kBwDataType, "Real");
     window.Btn_OKClick();
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_NE(test::Read_File(state.Files.In("BACnet_Master_Access.xml")).find("Object_Type=\"Analog Output\" Data_Type=\"Real\""),
+    EXPECT_NE(test::Read_File(state.Files.In("BACnet_Master_Access.xml"))
+                  .find("Object_Type=\"Analog Output\" Data_Type=\"Real\""),
               std::string::npos);
 }
 
@@ -169,8 +173,9 @@ TEST_F(AccessWindowsTest, BACnetSlaveRowsFollowTheParameterFileAtEachShowing) {
 }
 
 TEST_F(AccessWindowsTest, BACnetSlaveStopsShowingOnAnIllFormedParameterFile) {
-    test::Write_File(state.Files.In("BACnet_Slave_SetAccess.xml"),
-                     "<BACnet_to_Modbus><BACnet_in_Read><row Data_Type=\"Analog Value\"/></BACnet_in_Read></BACnet_to_Modbus>");
+    test::Write_File(
+        state.Files.In("BACnet_Slave_SetAccess.xml"),
+        "<BACnet_to_Modbus><BACnet_in_Read><row Data_Type=\"Analog Value\"/></BACnet_in_Read></BACnet_to_Modbus>");
     TFBACnetSlaveSetAccess window(state);
     window.FormShow();
     EXPECT_EQ(Cell(window, 1, kBsObjectType), "Analog Value");

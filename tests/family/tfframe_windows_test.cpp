@@ -310,9 +310,14 @@ TEST_F(DefOffsetWindowTest, OneSlavesBytesGoOutAndComeBackCellForCellSavedOnlyBy
                      "<DNET_Net><row ID=\"3\" NB_IN=\"1\" NB_OUT=\"1\"/><row ID=\"9\" NB_IN=\"2\" NB_OUT=\"8\"/>"
                      "</DNET_Net>");
     const std::vector<std::pair<const char*, const char*>> bytes = {
-        {"0", "a, b; c"},          {"1", "say \"hi\""},   {"", ""},  // a byte left out in the middle
-        {"2", "two\r\nlines"},     {"3", "one\nline"},    {"07", "  blanks  "},
-        {"", "südlich °C"},        {"", ""},
+        {"0", "a, b; c"},
+        {"1", "say \"hi\""},
+        {"", ""},  // a byte left out in the middle
+        {"2", "two\r\nlines"},
+        {"3", "one\nline"},
+        {"07", "  blanks  "},
+        {"", "südlich °C"},
+        {"", ""},
     };
     TFDefOffset source(state);
     source.show();
@@ -326,7 +331,9 @@ TEST_F(DefOffsetWindowTest, OneSlavesBytesGoOutAndComeBackCellForCellSavedOnlyBy
     Click(source, "Btn_Export");
     EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty()) << Dialogs::Last_Text().toStdString();
     const std::string csv = test::Read_File(dir / "out.csv");
-    EXPECT_EQ(csv.substr(0, 20), "\xEF\xBB\xBF" "Offset,Mnemonic\r\n");
+    EXPECT_EQ(csv.substr(0, 20),
+              "\xEF\xBB\xBF"
+              "Offset,Mnemonic\r\n");
 
     TFDefOffset target(state);
     target.show();

@@ -101,13 +101,21 @@ TEST_F(MqttWindowTest, AMouseDoubleClickOpensTheDialogAndNoCellEditor) {
 TEST_F(MqttWindowTest, OkChecksBothGridsAndSavesBothSections) {
     TFMQTT_Set_Topic window(state);
     window.show();
-    for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{
-             {kPubTopic, "plant/temp"}, {kPubQoS, "1"}, {kPubDataType, "Integer"}, {kPubDimension, "2"},
-             {kPubPosition, "0"}, {kPubIPAddress, "10.0.0.1"}})
+    for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{{kPubTopic, "plant/temp"},
+                                                                            {kPubQoS, "1"},
+                                                                            {kPubDataType, "Integer"},
+                                                                            {kPubDimension, "2"},
+                                                                            {kPubPosition, "0"},
+                                                                            {kPubIPAddress, "10.0.0.1"}})
         Set(window, kMqttPublish, 1, col, text);
-    for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{
-             {kSubTopic, "plant/+/set"}, {kSubQoS, "2"}, {kSubDataType, "Float"}, {kSubDimension, "4"},
-             {kSubPosition, "2"}, {kSubIPAddress, "10.0.0.1"}, {kSubPort, "70000"}, {kSubEthType, "ETH2"}})
+    for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{{kSubTopic, "plant/+/set"},
+                                                                            {kSubQoS, "2"},
+                                                                            {kSubDataType, "Float"},
+                                                                            {kSubDimension, "4"},
+                                                                            {kSubPosition, "2"},
+                                                                            {kSubIPAddress, "10.0.0.1"},
+                                                                            {kSubPort, "70000"},
+                                                                            {kSubEthType, "ETH2"}})
         Set(window, kMqttSubscribe, 1, col, text);
     window.Btn_OKClick();
     EXPECT_EQ(Dialogs::Last_Text(), "Error row 1!! [Subscribe] Port must be between 0 and 65535");

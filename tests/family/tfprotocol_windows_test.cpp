@@ -39,8 +39,8 @@ TEST_F(ProtocolWindowsTest, EachWindowIsMadeWithItsTextsAndGrids) {
         {Make<TFMQTT_Set_Topic>, "TFMQTT_Set_Topic", "MQTT Set Topic", "Set the Topics for MQTT Publish and Subscribe",
          "Confirm and save the MQTT Topic List", "ACG_MQTT_Publish", 1024, "Topic", 1},
         {Make<TFReceiveNMEA>, "TFReceiveNMEA", "Receive NMEA 2000 Frames",
-         "Set the NMEA 2000 Frames Received by the Converter", "Confirm and save the NMEA 2000 Receive List", "ACG",
-         62, "PGN", 1},
+         "Set the NMEA 2000 Frames Received by the Converter", "Confirm and save the NMEA 2000 Receive List", "ACG", 62,
+         "PGN", 1},
         {Make<TFTransmitNMEA>, "TFTransmitNMEA", "Transmit NMEA 2000 Frames",
          "Set the NMEA 2000 Frames Sent by the Converter", "Confirm and save the NMEA 2000 Transmit List", "ACG", 62,
          "Priority", 1},
@@ -102,7 +102,8 @@ TEST_F(ProtocolWindowsTest, SnmpTrapRefusesRepeatedDescriptionsAcrossItsPages) {
     window.show();
     EXPECT_EQ(window.Data().Grid(kTrapWrite).Text(1, kTrWriteDescription), "level");
     window.Btn_OKClick();
-    EXPECT_EQ(Dialogs::Last_Text(), "Error row 1!! All Descriptions must be different, this one is already used: level");
+    EXPECT_EQ(Dialogs::Last_Text(),
+              "Error row 1!! All Descriptions must be different, this one is already used: level");
     EXPECT_TRUE(window.isVisible());
     window.reject();
 }

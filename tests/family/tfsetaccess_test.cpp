@@ -34,7 +34,8 @@ TEST_F(SetAccessWindowTest, CreationBuildsBothPagesWithTheirTexts) {
     EXPECT_EQ(window.size(), QSize(1050, 337));
     EXPECT_EQ(window.windowTitle(), "Set Modbus Access");
     EXPECT_EQ(window.findChild<QLabel*>("L_SW_Code")->text(), "CS40518");
-    EXPECT_EQ(window.findChild<QPushButton*>("Btn_OK")->toolTip(), "Confirm and save the Modbus Master Set Access List");
+    EXPECT_EQ(window.findChild<QPushButton*>("Btn_OK")->toolTip(),
+              "Confirm and save the Modbus Master Set Access List");
     auto* pages = window.findChild<QTabWidget*>("PageControl1");
     ASSERT_NE(pages, nullptr);
     ASSERT_EQ(pages->count(), 2);
@@ -157,7 +158,7 @@ TEST_F(SetAccessWindowTest, EachPageHasItsOwnCopiedRowFlagAndDeleteAsksWithText1
     EXPECT_EQ(Dialogs::Last_Text(), "Are you sure to delete the Row number 1");
     EXPECT_EQ(window.Data().Grid(1).Text(1, kMbwSlaveId), "");
     EXPECT_EQ(window.Data().Grid(0).Text(1, kMbrSlaveId), "1");  // the other page is untouched
-    Dialogs::Set_Next_Answer(Answer::Yes);  // leave without saving the deletion
+    Dialogs::Set_Next_Answer(Answer::Yes);                       // leave without saving the deletion
     window.reject();
     window.show();
     EXPECT_FALSE(window.Do_Copy_In_Write());

@@ -40,11 +40,24 @@ std::unique_ptr<TableWindow> Make(SharedState& state) {
 
 TEST_F(UnreadableFileTest, NoTableWindowOpensOnAFileItCannotRead) {
     const std::function<std::unique_ptr<TableWindow>(SharedState&)> windows[] = {
-        Make<TFSetAccess>, Make<TFModbus_TCP_Master_Set_Access>, Make<TFBACnetAccess>,
-        Make<TFBACnetSlaveSetAccess>, Make<TFReceiveCAN>, Make<TFTransmitCAN>, Make<TFSet_PDO_Access>,
-        Make<TFSet_SDO_Client_Access>, Make<TFSet_SDO_Server_Access>, Make<TFDNet>, Make<TFReceiveJ1939>,
-        Make<TFTransmitJ1939>, Make<TFKNXAccess>, Make<TFMQTT_Set_Topic>, Make<TFReceiveNMEA>,
-        Make<TFTransmitNMEA>, Make<TFSNMPManagerAccess>, Make<TFSNMP_Trap_Access>,
+        Make<TFSetAccess>,
+        Make<TFModbus_TCP_Master_Set_Access>,
+        Make<TFBACnetAccess>,
+        Make<TFBACnetSlaveSetAccess>,
+        Make<TFReceiveCAN>,
+        Make<TFTransmitCAN>,
+        Make<TFSet_PDO_Access>,
+        Make<TFSet_SDO_Client_Access>,
+        Make<TFSet_SDO_Server_Access>,
+        Make<TFDNet>,
+        Make<TFReceiveJ1939>,
+        Make<TFTransmitJ1939>,
+        Make<TFKNXAccess>,
+        Make<TFMQTT_Set_Topic>,
+        Make<TFReceiveNMEA>,
+        Make<TFTransmitNMEA>,
+        Make<TFSNMPManagerAccess>,
+        Make<TFSNMP_Trap_Access>,
     };
     for (const auto& make : windows) {
         std::unique_ptr<TableWindow> window = make(state);

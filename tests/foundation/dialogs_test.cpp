@@ -85,9 +85,8 @@ TEST_F(LanguageState, TheDiscardQuestionIsAskedInTheLoadedLanguageWithNoAsDefaul
     EXPECT_FALSE(Dialogs::Ask_Discard_Changes(nullptr));
     Switch_To("English");
     EXPECT_FALSE(Dialogs::Ask_Discard_Changes(nullptr));
-    EXPECT_EQ(Dialogs::Shown_Texts(),
-              (QStringList{QString::fromUtf8("Uscire senza salvare le modifiche?"),
-                           "Do you want to exit without saving changes?"}));
+    EXPECT_EQ(Dialogs::Shown_Texts(), (QStringList{QString::fromUtf8("Uscire senza salvare le modifiche?"),
+                                                   "Do you want to exit without saving changes?"}));
     EXPECT_EQ(Dialogs::Last_Kind(), Dialogs::Kind::Question);
     EXPECT_EQ(Dialogs::Last_Default(), Dialogs::Answer::No);
     Dialogs::Clear();
@@ -95,8 +94,10 @@ TEST_F(LanguageState, TheDiscardQuestionIsAskedInTheLoadedLanguageWithNoAsDefaul
 
 TEST(ErrorBox, ACaughtErrorShowsItsOwnTextReadAsUtf8) {
     Dialogs::Clear();
-    Dialogs::Show_Error(nullptr, std::runtime_error("Datei gr\xC3\xB6\xC3\x9F" "er als erlaubt"));
-    EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{QString::fromUtf8("Datei gr\xC3\xB6\xC3\x9F" "er als erlaubt")});
+    Dialogs::Show_Error(nullptr, std::runtime_error("Datei gr\xC3\xB6\xC3\x9F"
+                                                    "er als erlaubt"));
+    EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{QString::fromUtf8("Datei gr\xC3\xB6\xC3\x9F"
+                                                                    "er als erlaubt")});
     EXPECT_EQ(Dialogs::Last_Kind(), Dialogs::Kind::Error);
     Dialogs::Clear();
 }
@@ -105,8 +106,12 @@ TEST(QtLocale, LanguageFilesMapToQtLocalesByTheirOwnOrEnglishName) {
     const struct {
         const char* language;
         std::optional<QLocale::Language> expected;
-    } cases[] = {{"Italiano", QLocale::Italian}, {"italiano", QLocale::Italian}, {"Italian", QLocale::Italian},
-                 {"Deutsch", QLocale::German},   {"English", std::nullopt},      {"Klingon-ish", std::nullopt},
+    } cases[] = {{"Italiano", QLocale::Italian},
+                 {"italiano", QLocale::Italian},
+                 {"Italian", QLocale::Italian},
+                 {"Deutsch", QLocale::German},
+                 {"English", std::nullopt},
+                 {"Klingon-ish", std::nullopt},
                  {"", std::nullopt}};
     for (const auto& c : cases) {
         const std::optional<QLocale> locale = Qt_Locale_Of_Language(QString::fromUtf8(c.language));

@@ -13,11 +13,28 @@ TEST(Trim, RemovesBlanksAndControlCharactersOnly) {
 }
 
 TEST(ParseInt, AcceptsOptionalSignThenDigitsOnly) {
-    const struct { const char* text; std::optional<int64_t> value; } cases[] = {
-        {"0", 0}, {"255", 255}, {"-1", -1}, {"+7", 7}, {"007", 7}, {"-9223372036854775808", INT64_MIN},
-        {"", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt}, {"1.0", std::nullopt},
-        {"0x10", std::nullopt}, {"$10", std::nullopt}, {"+", std::nullopt}, {"-", std::nullopt},
-        {"1 2", std::nullopt}, {"abc", std::nullopt}, {"+-1", std::nullopt}, {"99999999999999999999", std::nullopt},
+    const struct {
+        const char* text;
+        std::optional<int64_t> value;
+    } cases[] = {
+        {"0", 0},
+        {"255", 255},
+        {"-1", -1},
+        {"+7", 7},
+        {"007", 7},
+        {"-9223372036854775808", INT64_MIN},
+        {"", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1.0", std::nullopt},
+        {"0x10", std::nullopt},
+        {"$10", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"1 2", std::nullopt},
+        {"abc", std::nullopt},
+        {"+-1", std::nullopt},
+        {"99999999999999999999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(Parse_Int(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(Str_To_Int_Def("x", -1), -1);
@@ -43,7 +60,10 @@ TEST(ListComPorts, ListsPresentAndBusyPortsInOrder) {
     });
     EXPECT_EQ(ports, (std::vector<std::string>{"1", "3", "256"}));
     int highest = 0;
-    List_COM_Ports(256, [&](int n) { highest = n; return PortProbe::Absent; });
+    List_COM_Ports(256, [&](int n) {
+        highest = n;
+        return PortProbe::Absent;
+    });
     EXPECT_EQ(highest, 256);
 }
 
@@ -57,11 +77,17 @@ TEST(DecimalSeparator, OnlyCommaOrPoint) {
 }
 
 TEST(ConvertReal, AcceptsEitherMarkAndRejectsMixtures) {
-    const struct { const char* text; char separator; bool ok; float value; } cases[] = {
-        {"1.5", ',', true, 1.5f}, {"1,5", ',', true, 1.5f}, {"1.5", '.', true, 1.5f}, {"1,5", '.', true, 1.5f},
-        {"-2.25", ',', true, -2.25f}, {"+3", '.', true, 3.0f}, {"1e3", '.', true, 1000.0f}, {"1,5E-1", ',', true, 0.15f},
-        {"1,000.5", ',', false, 1.0f}, {"1,000.5", '.', false, 1.0f}, {"", ',', false, 1.0f},
-        {"abc", '.', false, 1.0f}, {"inf", '.', false, 1.0f}, {"nan", '.', false, 1.0f}, {"1e99", '.', false, 1.0f},
+    const struct {
+        const char* text;
+        char separator;
+        bool ok;
+        float value;
+    } cases[] = {
+        {"1.5", ',', true, 1.5f},      {"1,5", ',', true, 1.5f},     {"1.5", '.', true, 1.5f},
+        {"1,5", '.', true, 1.5f},      {"-2.25", ',', true, -2.25f}, {"+3", '.', true, 3.0f},
+        {"1e3", '.', true, 1000.0f},   {"1,5E-1", ',', true, 0.15f}, {"1,000.5", ',', false, 1.0f},
+        {"1,000.5", '.', false, 1.0f}, {"", ',', false, 1.0f},       {"abc", '.', false, 1.0f},
+        {"inf", '.', false, 1.0f},     {"nan", '.', false, 1.0f},    {"1e99", '.', false, 1.0f},
         {"+-1", '.', false, 1.0f},
     };
     for (const auto& c : cases) {

@@ -18,7 +18,11 @@ protected:
 
 TEST_F(LangFile, LineRules) {
     const std::string english12 = table[12];
-    const struct { const char* line; int number; const char* expected; } cases[] = {
+    const struct {
+        const char* line;
+        int number;
+        const char* expected;
+    } cases[] = {
         {"STR 12 = Abc", 12, "Abc"},
         {"STR 0012 = Abc", 12, "Abc"},
         {"STR12 =Abc", 12, "Abc"},
@@ -45,8 +49,9 @@ TEST_F(LangFile, LineRules) {
 TEST_F(LangFile, IgnoredLinesChangeNothing) {
     TextTable english;
     english.Load_Default_Texts();
-    Apply("STR1=Abc\nstr 5 = x\nStr 5 = x\nSTR 4100 = x\nSTR -1 = x\nSTR 5 =\nSTR 5 = /#/ note\n"
-          "STR x = y\n; comment\n\nSTR 5\n");
+    Apply(
+        "STR1=Abc\nstr 5 = x\nStr 5 = x\nSTR 4100 = x\nSTR -1 = x\nSTR 5 =\nSTR 5 = /#/ note\n"
+        "STR x = y\n; comment\n\nSTR 5\n");
     for (int n = 0; n < english.Count(); ++n) ASSERT_EQ(table[n], english[n]) << n;
 }
 
@@ -80,7 +85,13 @@ TEST(LoadLanguage, RebuildsFromEnglishEachTime) {
     state.Set_Program_Folder(dir.path());
     std::filesystem::create_directory(state.Language_Path);
     // UTF-16 LE with a mark, and a Windows-1252 file without one.
-    const std::string utf16("\xFF\xFE" "S\0T\0R\0 \0" "1\0" "5\0 \0=\0 \0" "A\0", 22);
+    const std::string utf16(
+        "\xFF\xFE"
+        "S\0T\0R\0 \0"
+        "1\0"
+        "5\0 \0=\0 \0"
+        "A\0",
+        22);
     test::Write_File(state.Language_Path / "One.lng", utf16);
     test::Write_File(state.Language_Path / "Two.lng", "STR 16 = Ouvrir caf\xE9\r\n");
     state.Language = "One";

@@ -45,12 +45,17 @@ TEST(SystemWin, DecimalMarkIsTheRegionalSettingsOne) {
 TEST(SystemWin, LanguageFileWithoutMarkIsInTheAnsiCodePage) {
     const std::string bytes = "STR 16 = Ouvrir caf\xE9 \x80";
     std::wstring expected(64, L'\0');
-    expected.resize(static_cast<size_t>(::MultiByteToWideChar(::GetACP(), 0, bytes.data(), static_cast<int>(bytes.size()),
-                                                              expected.data(), 64)));
+    expected.resize(static_cast<size_t>(
+        ::MultiByteToWideChar(::GetACP(), 0, bytes.data(), static_cast<int>(bytes.size()), expected.data(), 64)));
     EXPECT_EQ(Decode_Lang_File_Bytes(bytes), std::u16string(expected.begin(), expected.end()));
     // A mark still decides: UTF-8 and UTF-16 files read the same everywhere.
-    EXPECT_EQ(Decode_Lang_File_Bytes("\xEF\xBB\xBF" "caf\xC3\xA9"), u"caf\u00e9");
-    EXPECT_EQ(Decode_Lang_File_Bytes(std::string("\xFF\xFE" "A\0\xE9\0", 6)), u"A\u00e9");
+    EXPECT_EQ(Decode_Lang_File_Bytes("\xEF\xBB\xBF"
+                                     "caf\xC3\xA9"),
+              u"caf\u00e9");
+    EXPECT_EQ(Decode_Lang_File_Bytes(std::string("\xFF\xFE"
+                                                 "A\0\xE9\0",
+                                                 6)),
+              u"A\u00e9");
 }
 
 TEST(SystemWin, SerialPortsAreNumbersInOrder) {

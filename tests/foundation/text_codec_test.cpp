@@ -14,14 +14,19 @@ TEST(TextCodec, Utf8RoundTripIncludingSupplementaryPlanes) {
 
 TEST(TextCodec, MalformedUtf8BecomesReplacementCharacters) {
     EXPECT_FALSE(Is_Valid_Utf8("\xC3"));
-    EXPECT_FALSE(Is_Valid_Utf8("\xC0\x80"));  // overlong
+    EXPECT_FALSE(Is_Valid_Utf8("\xC0\x80"));      // overlong
     EXPECT_FALSE(Is_Valid_Utf8("\xED\xA0\x80"));  // surrogate
     EXPECT_EQ(Utf8_To_Utf16("a\xFFz"), (std::u16string{u'a', 0xFFFD, u'z'}));
 }
 
 TEST(TextCodec, FileBytesFollowTheByteOrderMark) {
-    EXPECT_EQ(Decode_Text_File_Bytes("\xEF\xBB\xBF" "caf\xC3\xA9"), u"caf\u00e9");
-    EXPECT_EQ(Decode_Text_File_Bytes(std::string("\xFF\xFE" "A\0\xE9\0", 6)), u"A\u00e9");
+    EXPECT_EQ(Decode_Text_File_Bytes("\xEF\xBB\xBF"
+                                     "caf\xC3\xA9"),
+              u"caf\u00e9");
+    EXPECT_EQ(Decode_Text_File_Bytes(std::string("\xFF\xFE"
+                                                 "A\0\xE9\0",
+                                                 6)),
+              u"A\u00e9");
     EXPECT_EQ(Decode_Text_File_Bytes(std::string("\xFE\xFF\0A\0\xE9", 6)), u"A\u00e9");
     // Without a mark: UTF-8 when valid, Windows-1252 otherwise.
     EXPECT_EQ(Decode_Text_File_Bytes("caf\xC3\xA9"), u"caf\u00e9");

@@ -10,9 +10,8 @@ namespace cs {
 namespace {
 
 TEST(XmlFile, FirstElementIsTheRootWhateverComesBeforeIt) {
-    for (const std::string prolog :
-         {"", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "<!-- c -->", "<?pi x?>", "<!DOCTYPE a>",
-          "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<!-- c -->\r\n"}) {
+    for (const std::string prolog : {"", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "<!-- c -->", "<?pi x?>",
+                                     "<!DOCTYPE a>", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<!-- c -->\r\n"}) {
         pugi::xml_document doc;
         Load_Xml_Text(doc, prolog + "<other><b>1</b></other><!--SW_VERSION = 1.000-->", "t");
         EXPECT_STREQ(Root_Node(doc).name(), "other") << prolog;
@@ -100,7 +99,7 @@ TEST(XmlFile, BytesThatAreNotUtf8AreAnIllFormedFile) {
 
 TEST(XmlFile, FifoOrDeviceIsRefusedAtOnce) {
     test::TempDir dir;
-    ASSERT_EQ(::mkfifo((dir / "ParGen.xml").c_str(), 0600), 0);  // would wait for a writer for ever
+    ASSERT_EQ(::mkfifo((dir / "ParGen.xml").c_str(), 0600), 0);      // would wait for a writer for ever
     std::filesystem::create_symlink("/dev/zero", dir / "zero.xml");  // would fill the memory
     for (const char* name : {"ParGen.xml", "zero.xml"}) {
         SCOPED_TRACE(name);

@@ -37,25 +37,25 @@ protected:
 
 TEST_F(DataMapScreenshot, DataMapWithAnOverlap) {
     test::Write_File(state.Files.IEC61850_Variables,
-                     test::Variables_File(
-                         test::Variable_Row("Y", "Boiler_Temperature", "Float", "4", "0", "", "Y") +
-                         test::Variable_Row("Y", "Pump_Speed", "Int", "2", "4") +
-                         test::Variable_Row("Y", "Status_Word", "Int", "2", "6", "", "Y") +
-                         test::Variable_Row("Y", "Pump_Running", "Digital (Bit)", "1", "6", "3", "Y") +
-                         test::Variable_Row("Y", "Valve_Open", "Digital (Bit)", "1", "12", "0") +
-                         test::Variable_Row("Y", "Valve_Closed", "Digital (Bit)", "1", "12", "1") +
-                         test::Variable_Row("Y", "Flow_Setpoint", "Float", "4", "34") +
-                         test::Variable_Row("Y", "Flow_Measured", "Float", "4", "36", "", "Y") +
-                         test::Variable_Row("N", "Spare", "Int", "2", "40") +
-                         test::Variable_Row("Y", "Energy_Total", "Float", "4", "64", "", "Y") +
-                         test::Variable_Row("Y", "Last_Word", "Int", "4", "1436")));
+                     test::Variables_File(test::Variable_Row("Y", "Boiler_Temperature", "Float", "4", "0", "", "Y") +
+                                          test::Variable_Row("Y", "Pump_Speed", "Int", "2", "4") +
+                                          test::Variable_Row("Y", "Status_Word", "Int", "2", "6", "", "Y") +
+                                          test::Variable_Row("Y", "Pump_Running", "Digital (Bit)", "1", "6", "3", "Y") +
+                                          test::Variable_Row("Y", "Valve_Open", "Digital (Bit)", "1", "12", "0") +
+                                          test::Variable_Row("Y", "Valve_Closed", "Digital (Bit)", "1", "12", "1") +
+                                          test::Variable_Row("Y", "Flow_Setpoint", "Float", "4", "34") +
+                                          test::Variable_Row("Y", "Flow_Measured", "Float", "4", "36", "", "Y") +
+                                          test::Variable_Row("N", "Spare", "Int", "2", "40") +
+                                          test::Variable_Row("Y", "Energy_Total", "Float", "4", "64", "", "Y") +
+                                          test::Variable_Row("Y", "Last_Word", "Int", "4", "1436")));
     TFIEC61850_Variables window(state);
     window.move(20, 20);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // The grid marks the overlapping rows; the hint of row 7's number says why.
     QHeaderView* rowNumbers = window.View().verticalHeader();
-    if (On_Screen()) Hover(*rowNumbers->viewport(), QPoint(rowNumbers->width() / 2, rowNumbers->sectionViewportPosition(6) + 8));
+    if (On_Screen())
+        Hover(*rowNumbers->viewport(), QPoint(rowNumbers->width() / 2, rowNumbers->sectionViewportPosition(6) + 8));
     EXPECT_TRUE(Picture(window).save(test::Gallery_File("tfiec61850_variables_marks.png")));
 
     auto* button = window.findChild<QPushButton*>("Btn_DataMap");

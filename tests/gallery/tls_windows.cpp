@@ -38,9 +38,13 @@ protected:
 
 TEST_F(TlsWindows, ServerKeyAndCertificates) {
     const Material& m = Shared_Material();
-    const X509Ptr soon = Make_Certificate({.subject = "O=Plant North,CN=gw40518-north", .key = m.serverKey.get(),
-                                           .signer = m.rootKey.get(), .issuer = m.root.get(), .validFromDays = -345,
-                                           .validToDays = 20, .serial = 40});
+    const X509Ptr soon = Make_Certificate({.subject = "O=Plant North,CN=gw40518-north",
+                                           .key = m.serverKey.get(),
+                                           .signer = m.rootKey.get(),
+                                           .issuer = m.root.get(),
+                                           .validFromDays = -345,
+                                           .validToDays = 20,
+                                           .serial = 40});
     const std::string password = "Nord-2026!";
     ParGen shown = New_ParGen();
     shown.Eth_Conn_Device_Name = "gw40518-north";
@@ -63,7 +67,9 @@ TEST_F(TlsWindows, ServerKeyAndCertificates) {
     keyPassword->setFocus();
     Settle(300);
     const std::string id = std::to_string(window.winId());
-    ASSERT_EQ(std::system(("xdotool windowactivate --sync " + id + " && xdotool type --delay 40 '" + password + "'").c_str()), 0);
+    ASSERT_EQ(
+        std::system(("xdotool windowactivate --sync " + id + " && xdotool type --delay 40 '" + password + "'").c_str()),
+        0);
     for (int i = 0; i < 50 && keyPassword->text() != Q(password); ++i) Settle(100);
     EXPECT_EQ(U(keyPassword->text()), password);
     EXPECT_EQ(Info(window, "L_Key_Info", "fullText"), "RSA 2048 · encrypted · the key password opens it");
@@ -75,12 +81,20 @@ TEST_F(TlsWindows, ServerKeyAndCertificates) {
 
 TEST_F(TlsWindows, KnownCertificates) {
     const Material& m = Shared_Material();
-    const X509Ptr laptop = Make_Certificate({.subject = "O=Plant,CN=eng-laptop-07", .key = m.foreignKey.get(),
-                                             .signer = m.rootKey.get(), .issuer = m.root.get(), .validFromDays = -400,
-                                             .validToDays = -12, .serial = 50});
-    const X509Ptr scada = Make_Certificate({.subject = "O=Plant,CN=scada-gw-2", .key = m.serverKey.get(),
-                                            .signer = m.rootKey.get(), .issuer = m.root.get(), .validFromDays = -340,
-                                            .validToDays = 25, .serial = 51});
+    const X509Ptr laptop = Make_Certificate({.subject = "O=Plant,CN=eng-laptop-07",
+                                             .key = m.foreignKey.get(),
+                                             .signer = m.rootKey.get(),
+                                             .issuer = m.root.get(),
+                                             .validFromDays = -400,
+                                             .validToDays = -12,
+                                             .serial = 50});
+    const X509Ptr scada = Make_Certificate({.subject = "O=Plant,CN=scada-gw-2",
+                                            .key = m.serverKey.get(),
+                                            .signer = m.rootKey.get(),
+                                            .issuer = m.root.get(),
+                                            .validFromDays = -340,
+                                            .validToDays = 25,
+                                            .serial = 51});
     TableData table(TLS_Known_Cert_Schema());
     const std::pair<std::string, std::string> rows[] = {{Pem(m.ecServer.get()), "Substation HMI"},
                                                         {Pem(laptop.get()), "Engineering laptop"},

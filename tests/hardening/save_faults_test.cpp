@@ -29,7 +29,10 @@ struct Save {
 std::vector<Save> All_Saves() {
     return {
         {"settings", [](SharedState& s) { return Settings_File(s); },
-         [](SharedState& s, int v) { s.Device_IP = "10.0.0." + std::to_string(v); Save_Settings(s); }},
+         [](SharedState& s, int v) {
+             s.Device_IP = "10.0.0." + std::to_string(v);
+             Save_Settings(s);
+         }},
         {"ParGen.xml", [](SharedState& s) { return s.Files.ParGen; },
          [](SharedState& s, int v) {
              ParGen p = New_ParGen();
@@ -114,13 +117,12 @@ TEST_P(SaveFaults, ProcessKilledMidSaveKeepsThePreviousFile) {
     Expect_Previous_File_Intact();
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySave, SaveFaults, ::testing::Range<size_t>(0, All_Saves().size()),
-                         [](const auto& save) {
-                             std::string name = All_Saves()[save.param].name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EverySave, SaveFaults, ::testing::Range<size_t>(0, All_Saves().size()), [](const auto& save) {
+    std::string name = All_Saves()[save.param].name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 }  // namespace
 }  // namespace cs

@@ -56,8 +56,9 @@ TEST(BankDump, Bank1ShowsTextsAsTheDeviceReadsThemAndABrokenChecksum) {
     bank[0x010] = 1;  // a byte no field owns
     const std::string broken = Dump_Bank(bank, "bank1.bin");
     const uint32_t stored = Get_U32(bank, 0x7FC);
-    EXPECT_TRUE(Has(broken, std::to_string(stored) + " (invalid: bytes 0 to 2043 sum to " + std::to_string(stored + 1) +
-                                ")")) << broken;
+    EXPECT_TRUE(
+        Has(broken, std::to_string(stored) + " (invalid: bytes 0 to 2043 sum to " + std::to_string(stored + 1) + ")"))
+        << broken;
     EXPECT_TRUE(Has(broken, "Other bytes: 1 not zero, the first at 0x010\n")) << broken;
 }
 
@@ -67,8 +68,9 @@ TEST(BankDump, Bank2ResolvesEveryPointerToItsText) {
                    El("TLS_Server_Enable_Known_Cert", "1") + El("TLS_Server_Key", "-----KEY-----\nabc") +
                    El("TLS_Server_Key_Password", "kp") + El("IEC61850_Server_Password", "pw\u00E9"));
     project.Known_Certs("<row Enable=\"Y\" Certificate=\"CERT\"/>");
-    project.Variables("<row Enable=\"Y\" Name=\"V1\" Type=\"Float\" Length=\"4\" Position=\"10\" "
-                      "Conversion=\"Float to Int\" MultiplicationFactor=\"0,5\" Swap=\"Y\" SwapWord=\"Y\"/>");
+    project.Variables(
+        "<row Enable=\"Y\" Name=\"V1\" Type=\"Float\" Length=\"4\" Position=\"10\" "
+        "Conversion=\"Float to Int\" MultiplicationFactor=\"0,5\" Swap=\"Y\" SwapWord=\"Y\"/>");
     const std::string dump = Dump_Bank(project.Compile().bank2, "bank2.bin");
     const std::vector<std::string> lines = {
         "Bank 2: 1152 bytes, device addresses 0x80000 to 0x8047F\n",
@@ -98,8 +100,9 @@ TEST(BankDump, Bank2ListsEveryFieldOfTheBlock) {
                    El("TLS_Server_Enable_Known_Cert", "1") + El("TLS_Server_Key", "K") +
                    El("TLS_Server_Root_Certificate", "ROOT"));
     project.Known_Certs("<row Enable=\"Y\" Certificate=\"CERT\"/>");
-    project.Variables("<row Enable=\"Y\" Name=\"Bit\" Type=\"Digital (Bit)\" Position=\"7\" StartBit=\"3\" "
-                      "ReadOnly=\"Y\"/><row Enable=\"Y\" Name=\"N\" Length=\"2\" Position=\"8\" SwapWord=\"Y\"/>");
+    project.Variables(
+        "<row Enable=\"Y\" Name=\"Bit\" Type=\"Digital (Bit)\" Position=\"7\" StartBit=\"3\" "
+        "ReadOnly=\"Y\"/><row Enable=\"Y\" Name=\"N\" Length=\"2\" Position=\"8\" SwapWord=\"Y\"/>");
     // Header 54 bytes, one certificate entry of 8 and two variable entries of 32 from 0x80436; the
     // empty-text byte at 0x8047E, then K, ROOT, CERT, Bit and N.
     EXPECT_EQ(Dump_Bank(project.Compile().bank2, "bank2.bin"),

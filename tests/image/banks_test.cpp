@@ -20,8 +20,9 @@ void Fill_Project(const ImageProject& project) {
                    El("Eth_Conn_Enable_DNS", "1") + El("TLS_Server_Enable", "1") +
                    El("TLS_Server_Enable_Known_Cert", "1") + El("TLS_Server_Key", "-----KEY-----\nabc") +
                    El("NTP_Server_URL", "pool.ntp.org") + El("NTP_Poll_Time", "60"));
-    project.Variables("<row Enable=\"Y\" Name=\"V1\" Type=\"Float\" Length=\"4\" Position=\"10\" "
-                      "MultiplicationFactor=\"0,5\"/><row Enable=\"Y\" Name=\"B\" Type=\"Digital (Bit)\"/>");
+    project.Variables(
+        "<row Enable=\"Y\" Name=\"V1\" Type=\"Float\" Length=\"4\" Position=\"10\" "
+        "MultiplicationFactor=\"0,5\"/><row Enable=\"Y\" Name=\"B\" Type=\"Digital (Bit)\"/>");
     project.Known_Certs("<row Enable=\"Y\" Certificate=\"CERT\"/>");
 }
 
@@ -210,9 +211,8 @@ TEST(Banks, BothBankFilesChangeTogetherOrNotAtAll) {
         }
         EXPECT_EQ(Bank_Pair(project), before);
         Save_Banks(banks, project.dir.path());
-        EXPECT_EQ(Bank_Pair(project),
-                  std::make_pair(std::string(banks.bank1.begin(), banks.bank1.end()),
-                                 std::string(banks.bank2.begin(), banks.bank2.end())));
+        EXPECT_EQ(Bank_Pair(project), std::make_pair(std::string(banks.bank1.begin(), banks.bank1.end()),
+                                                     std::string(banks.bank2.begin(), banks.bank2.end())));
     }
 }
 
@@ -225,8 +225,8 @@ TEST(Banks, NextSaveRemovesTemporaryBankFilesOfAKilledCompile) {
     Update_Banks(project);
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(bin)) names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"bank1.bin", "bank2.bin", "bank1.bin.old", "bank2.bin.copy-1",
-                                             "notes.txt"}));
+    EXPECT_EQ(names,
+              (std::set<std::string>{"bank1.bin", "bank2.bin", "bank1.bin.old", "bank2.bin.copy-1", "notes.txt"}));
 }
 
 TEST(Banks, BankFilesLieInTheProjectsBinFolder) {

@@ -50,9 +50,10 @@ TEST(IEC61850Block, EmptyProjectGivesThe55ByteBlockAnd1079ByteBank2) {
 
 TEST(IEC61850Block, OneFloatVariableGivesThe90ByteBlock) {
     ImageProject project;
-    project.Variables(Row("Enable=\"Y\" Name=\"V1\" Type=\"Float\" Length=\"4\" ReadOnly=\"N\" Position=\"10\" "
-                          "StartBit=\"\" Conversion=\"Int to Float\" MultiplicationFactor=\"None\" Swap=\"Y\" "
-                          "SwapWord=\"N\" Mnemonic=\"\""));
+    project.Variables(
+        Row("Enable=\"Y\" Name=\"V1\" Type=\"Float\" Length=\"4\" ReadOnly=\"N\" Position=\"10\" "
+            "StartBit=\"\" Conversion=\"Int to Float\" MultiplicationFactor=\"None\" Swap=\"Y\" "
+            "SwapWord=\"N\" Mnemonic=\"\""));
     const std::string expected =
         "66 00  00 00 00 00  56 04 08 00  00 00 00 00  00 00 00 00  56 04 08 00  00 00 00 00  56 04 08 00 "
         "00 00 00 00  00 00 00 00  36 04 08 00  00 00 00 00  01 00 00 00  36 04 08 00 "
@@ -83,12 +84,9 @@ TEST(IEC61850Block, KnownCertificateTableOnlyWhileTlsAndTheRestrictionAreBothOne
         std::string tls;
         bool included;
     } const cases[] = {
-        {"both on", Tls("1", "1"), true},
-        {"integer 01 reads as 1", Tls("01", "01"), true},
-        {"restriction off", Tls("1", "0"), false},
-        {"TLS off", Tls("0", "1"), false},
-        {"TLS 2", Tls("2", "1"), false},
-        {"flags missing", "", false},
+        {"both on", Tls("1", "1"), true},          {"integer 01 reads as 1", Tls("01", "01"), true},
+        {"restriction off", Tls("1", "0"), false}, {"TLS off", Tls("0", "1"), false},
+        {"TLS 2", Tls("2", "1"), false},           {"flags missing", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,7 +146,8 @@ TEST(IEC61850Block, EveryPointerAddressesItsTextInPoolOrder) {
                    El("TLS_Server_Server_Certificate", "server") + El("TLS_Server_Root_Certificate", "root") +
                    El("IEC61850_Server_Password", "pw") + El("IEC61850_Server_Port", "70000"));
     project.Known_Certs(Cert_Row("Y", "k1") + Cert_Row("Y", "") + Cert_Row("N", "off") + Cert_Row("Y", "k3"));
-    project.Variables(Row("Enable=\"Y\" Name=\"first\"") + Row("Enable=\"Y\" Name=\"\"") + Row("Enable=\"Y\" Name=\"last\""));
+    project.Variables(Row("Enable=\"Y\" Name=\"first\"") + Row("Enable=\"Y\" Name=\"\"") +
+                      Row("Enable=\"Y\" Name=\"last\""));
     const CompiledBanks banks = project.Compile();
     const Bytes& bank2 = banks.bank2;
     const Bytes block = Block_Of(banks);
@@ -187,9 +186,9 @@ TEST(IEC61850Block, EveryPointerAddressesItsTextInPoolOrder) {
     EXPECT_EQ(Hex_Dump(Span(block, block.size() - 5, 5)), Hex_Dump(Hex("6C 61 73 74 00")));  // nothing pads it
 
     // Pool order: key, key password, server, root, password, known certificates, names.
-    const uint32_t order[] = {Get_U32(block, 6),          Get_U32(block, 14),         Get_U32(block, 18),
-                              Get_U32(block, 26),         Get_U32(block, 42),         Get_U32(block, known + 0),
-                              Get_U32(block, known + 16), Get_U32(block, vars + 0),   Get_U32(block, vars + 64)};
+    const uint32_t order[] = {Get_U32(block, 6),          Get_U32(block, 14),       Get_U32(block, 18),
+                              Get_U32(block, 26),         Get_U32(block, 42),       Get_U32(block, known + 0),
+                              Get_U32(block, known + 16), Get_U32(block, vars + 0), Get_U32(block, vars + 64)};
     for (size_t i = 1; i < std::size(order); ++i) EXPECT_LT(order[i - 1], order[i]) << i;
 }
 
@@ -272,7 +271,7 @@ TEST(IEC61850Block, MultiplicationFactor) {
         std::optional<std::string> text;
         float value;
     } const cases[] = {
-        {"None", 1.0f}, {"none", 1.0f}, {" NONE ", 1.0f}, {"1,5", 1.5f},   {"1.5", 1.5f},     {"abc", 1.0f},
+        {"None", 1.0f}, {"none", 1.0f},       {" NONE ", 1.0f},  {"1,5", 1.5f},     {"1.5", 1.5f},   {"abc", 1.0f},
         {"", 1.0f},     {std::nullopt, 1.0f}, {"-2.25", -2.25f}, {"1,000.5", 1.0f}, {" 0,1 ", 0.1f},
     };
     for (const char separator : {',', '.'}) {

@@ -22,9 +22,12 @@ void ImageProject::Known_Certs(const std::string& rows) const {
 std::string El(const std::string& name, const std::string& value) {
     std::string text;
     for (const char c : value) {
-        if (c == '&') text += "&amp;";
-        else if (c == '<') text += "&lt;";
-        else text += c;
+        if (c == '&')
+            text += "&amp;";
+        else if (c == '<')
+            text += "&lt;";
+        else
+            text += c;
     }
     return "<" + name + ">" + text + "</" + name + ">";
 }
@@ -39,7 +42,8 @@ Bytes Hex(const std::string& pairs) {
 
 Bytes Span(const Bytes& image, size_t offset, size_t count) {
     if (offset + count > image.size()) return {};
-    return Bytes(image.begin() + static_cast<ptrdiff_t>(offset), image.begin() + static_cast<ptrdiff_t>(offset + count));
+    return Bytes(image.begin() + static_cast<ptrdiff_t>(offset),
+                 image.begin() + static_cast<ptrdiff_t>(offset + count));
 }
 
 std::string Hex_Dump(const Bytes& image) {

@@ -24,19 +24,20 @@ namespace cs::test {
 inline constexpr int kWindowWaitMs = 20000;
 
 inline bool Ready_For_Input(QWidget* window) {
-    return QTest::qWaitForWindowExposed(window, kWindowWaitMs) && QTest::qWaitFor([window] {
-               return window->isActiveWindow();
-           }, kWindowWaitMs);
+    return QTest::qWaitForWindowExposed(window, kWindowWaitMs) &&
+           QTest::qWaitFor([window] { return window->isActiveWindow(); }, kWindowWaitMs);
 }
 
 // The modal window of type Window once it is the active, exposed, modal window; nullptr after the bound.
 template <class Window>
 Window* Wait_For_Modal() {
     Window* found = nullptr;
-    const bool came = QTest::qWaitFor([&found] {
-        found = qobject_cast<Window*>(QApplication::activeModalWidget());
-        return found && found->isVisible();
-    }, kWindowWaitMs);
+    const bool came = QTest::qWaitFor(
+        [&found] {
+            found = qobject_cast<Window*>(QApplication::activeModalWidget());
+            return found && found->isVisible();
+        },
+        kWindowWaitMs);
     return came && Ready_For_Input(found) ? found : nullptr;
 }
 
@@ -145,10 +146,14 @@ inline QStringList Clipped_Texts(QWidget* window, const QWidget* apart = nullptr
         if (!label->isVisibleTo(window) || leftOut(label) || label->text().isEmpty() || label->wordWrap() ||
             label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()) || !label->pixmap().isNull())
             continue;
-        const int room = label->contentsRect().width() - 2 * std::max(0, label->margin()) - std::max(0, label->indent());
+        const int room =
+            label->contentsRect().width() - 2 * std::max(0, label->margin()) - std::max(0, label->indent());
         const int needed = label->fontMetrics().horizontalAdvance(label->text());
         if (needed > room)
-            clipped << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(label->objectName(), label->text()).arg(needed).arg(room);
+            clipped << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                           .arg(label->objectName(), label->text())
+                           .arg(needed)
+                           .arg(room);
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!button->isVisibleTo(window) || leftOut(button) || button->text().isEmpty()) continue;
@@ -163,7 +168,9 @@ inline QStringList Clipped_Texts(QWidget* window, const QWidget* apart = nullptr
         const int needed = button->fontMetrics().horizontalAdvance(shown);
         if (needed > contents.width())
             clipped << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
-                           .arg(button->objectName(), shown).arg(needed).arg(contents.width());
+                           .arg(button->objectName(), shown)
+                           .arg(needed)
+                           .arg(contents.width());
     }
     return clipped;
 }

@@ -156,7 +156,8 @@ TEST_F(Journey, FirstSessionOfANewUser) {
     const std::string variables = Read_File(project / "IEC61850_Variables.xml");
     EXPECT_NE(variables.find("Name=\"Temp\" Type=\"Float\" Length=\"4\""), std::string::npos) << variables;
     EXPECT_NE(variables.find("Position=\"100\" StartBit=\"\" Conversion=\"None\" MultiplicationFactor=\"None\""),
-              std::string::npos) << variables;
+              std::string::npos)
+        << variables;
 
     // Step 4: a client certificate pasted into its cell.
     const std::string pem = Make_Certificate(prog.path());

@@ -25,7 +25,8 @@ TempDir::~TempDir() {
     // Tests make files read-only on purpose; give the owner write access back before removing.
     for (auto it = std::filesystem::recursive_directory_iterator(path_, error);
          it != std::filesystem::recursive_directory_iterator(); it.increment(error))
-        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     error);
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
     std::filesystem::remove_all(path_, error);
 }

@@ -21,12 +21,12 @@ Pkey New_Ec_Key();
 std::string Key_Pem(EVP_PKEY* key, std::string_view password = {}, bool traditional = false);
 
 struct CertificateWanted {
-    std::string subject;            // "O=...,CN=..." (added in this order; the RFC 2253 line shows them reversed)
-    EVP_PKEY* key = nullptr;        // the certificate's public key
-    EVP_PKEY* signer = nullptr;     // null: self-signed with key
-    X509* issuer = nullptr;         // the signer's certificate; null: self-signed
+    std::string subject;         // "O=...,CN=..." (added in this order; the RFC 2253 line shows them reversed)
+    EVP_PKEY* key = nullptr;     // the certificate's public key
+    EVP_PKEY* signer = nullptr;  // null: self-signed with key
+    X509* issuer = nullptr;      // the signer's certificate; null: self-signed
     bool ca = false;
-    long validFromDays = -1;        // relative to now
+    long validFromDays = -1;  // relative to now
     long validToDays = 365;
     long serial = 1;
     bool sha1 = false;
@@ -52,19 +52,26 @@ std::string With_Crlf(std::string_view text);
 // server certificate of that one, and an EC key with a certificate from the root.
 struct Material {
     Pkey rootKey = New_Rsa_Key();
-    X509Ptr root = Make_Certificate({.subject = "O=Plant,CN=Plant Root CA", .key = rootKey.get(), .ca = true,
-                                     .validToDays = 3650});
+    X509Ptr root = Make_Certificate(
+        {.subject = "O=Plant,CN=Plant Root CA", .key = rootKey.get(), .ca = true, .validToDays = 3650});
     Pkey serverKey = New_Rsa_Key();
-    X509Ptr server = Make_Certificate({.subject = "O=Plant,CN=gw40518-north", .key = serverKey.get(),
-                                       .signer = rootKey.get(), .issuer = root.get(), .validToDays = 500, .serial = 2});
+    X509Ptr server = Make_Certificate({.subject = "O=Plant,CN=gw40518-north",
+                                       .key = serverKey.get(),
+                                       .signer = rootKey.get(),
+                                       .issuer = root.get(),
+                                       .validToDays = 500,
+                                       .serial = 2});
     Pkey foreignRootKey = New_Ec_Key();
     X509Ptr foreignRoot = Make_Certificate({.subject = "CN=Other CA", .key = foreignRootKey.get(), .ca = true});
     Pkey foreignKey = New_Ec_Key();
-    X509Ptr foreign = Make_Certificate({.subject = "CN=gw40518-foreign", .key = foreignKey.get(),
-                                        .signer = foreignRootKey.get(), .issuer = foreignRoot.get(), .serial = 3});
+    X509Ptr foreign = Make_Certificate({.subject = "CN=gw40518-foreign",
+                                        .key = foreignKey.get(),
+                                        .signer = foreignRootKey.get(),
+                                        .issuer = foreignRoot.get(),
+                                        .serial = 3});
     Pkey ecKey = New_Ec_Key();
-    X509Ptr ecServer = Make_Certificate({.subject = "CN=gw40518-ec", .key = ecKey.get(), .signer = rootKey.get(),
-                                         .issuer = root.get(), .serial = 4});
+    X509Ptr ecServer = Make_Certificate(
+        {.subject = "CN=gw40518-ec", .key = ecKey.get(), .signer = rootKey.get(), .issuer = root.get(), .serial = 4});
 };
 
 // One Material per test program: making RSA keys takes a while.

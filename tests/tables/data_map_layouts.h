@@ -11,7 +11,7 @@ struct MapLayout {
     const char* name;
     std::string rows;  // the row elements of IEC61850_Variables.xml
     std::string json;
-    bool faults;       // an overlap or an overrun: exit code 1
+    bool faults;  // an overlap or an overrun: exit code 1
 };
 inline void PrintTo(const MapLayout& layout, std::ostream* out) { *out << layout.name; }
 
@@ -35,8 +35,7 @@ inline const std::vector<MapLayout>& Map_Layouts() {
          "  {\"row\": 2, \"name\": \"B\", \"type\": \"Float\", \"first\": 4, \"last\": 5, \"bit\": null, \"read_only\": true}],\n"
          " \"findings\": [],\n \"free\": [[6, 1437]]}\n",
          false},
-        {"OneSharedByteIsAnOverlap",
-         Variable_Row("Y", "A", "Int", "4", "0") + Variable_Row("Y", "B", "Int", "2", "3"),
+        {"OneSharedByteIsAnOverlap", Variable_Row("Y", "A", "Int", "4", "0") + Variable_Row("Y", "B", "Int", "2", "3"),
          "{\"size\": 1438,\n \"variables\": [\n"
          "  {\"row\": 1, \"name\": \"A\", \"type\": \"Int\", \"first\": 0, \"last\": 3, \"bit\": null, \"read_only\": false},\n"
          "  {\"row\": 2, \"name\": \"B\", \"type\": \"Int\", \"first\": 3, \"last\": 4, \"bit\": null, \"read_only\": false}],\n"
@@ -52,7 +51,8 @@ inline const std::vector<MapLayout>& Map_Layouts() {
          " \"free\": [[0, 9], [12, 1437]]}\n",
          false},
         {"TwoBitsOnTheSameBitOverlap",
-         Variable_Row("Y", "X", "Digital (Bit)", "1", "20", "5") + Variable_Row("Y", "Y", "Digital (Bit)", "1", "20", "5"),
+         Variable_Row("Y", "X", "Digital (Bit)", "1", "20", "5") +
+             Variable_Row("Y", "Y", "Digital (Bit)", "1", "20", "5"),
          "{\"size\": 1438,\n \"variables\": [\n"
          "  {\"row\": 1, \"name\": \"X\", \"type\": \"Digital (Bit)\", \"first\": 20, \"last\": 20, \"bit\": 5, \"read_only\": false},\n"
          "  {\"row\": 2, \"name\": \"Y\", \"type\": \"Digital (Bit)\", \"first\": 20, \"last\": 20, \"bit\": 5, \"read_only\": false}],\n"
@@ -60,21 +60,20 @@ inline const std::vector<MapLayout>& Map_Layouts() {
          " \"free\": [[0, 19], [21, 1437]]}\n",
          true},
         {"TwoBitsOnDifferentBitsOfOneByte",
-         Variable_Row("Y", "X", "Digital (Bit)", "1", "20", "0") + Variable_Row("Y", "Y", "Digital (Bit)", "1", "20", "7"),
+         Variable_Row("Y", "X", "Digital (Bit)", "1", "20", "0") +
+             Variable_Row("Y", "Y", "Digital (Bit)", "1", "20", "7"),
          "{\"size\": 1438,\n \"variables\": [\n"
          "  {\"row\": 1, \"name\": \"X\", \"type\": \"Digital (Bit)\", \"first\": 20, \"last\": 20, \"bit\": 0, \"read_only\": false},\n"
          "  {\"row\": 2, \"name\": \"Y\", \"type\": \"Digital (Bit)\", \"first\": 20, \"last\": 20, \"bit\": 7, \"read_only\": false}],\n"
          " \"findings\": [],\n \"free\": [[0, 19], [21, 1437]]}\n",
          false},
-        {"FourBytesAt1436RunPastTheEnd",
-         Variable_Row("Y", "Last", "Float", "4", "1436", "", "Y"),
+        {"FourBytesAt1436RunPastTheEnd", Variable_Row("Y", "Last", "Float", "4", "1436", "", "Y"),
          "{\"size\": 1438,\n \"variables\": [\n"
          "  {\"row\": 1, \"name\": \"Last\", \"type\": \"Float\", \"first\": 1436, \"last\": 1439, \"bit\": null, \"read_only\": true}],\n"
          " \"findings\": [\n  {\"kind\": \"overrun\", \"rows\": [1], \"bytes\": [1438, 1439]}],\n"
          " \"free\": [[0, 1435]]}\n",
          true},
-        {"OneByteAt1437Fits",
-         Variable_Row("Y", "Last", "", "1", "1437"),
+        {"OneByteAt1437Fits", Variable_Row("Y", "Last", "", "1", "1437"),
          "{\"size\": 1438,\n \"variables\": [\n"
          "  {\"row\": 1, \"name\": \"Last\", \"type\": \"\", \"first\": 1437, \"last\": 1437, \"bit\": null, \"read_only\": false}],\n"
          " \"findings\": [],\n \"free\": [[0, 1436]]}\n",
@@ -87,7 +86,8 @@ inline const std::vector<MapLayout>& Map_Layouts() {
          "  {\"row\": 4, \"name\": \"On\", \"type\": \"Int\", \"first\": 2, \"last\": 3, \"bit\": null, \"read_only\": false}],\n"
          " \"findings\": [],\n \"free\": [[0, 1], [4, 1437]]}\n",
          false},
-        {"EmptyTable", "", "{\"size\": 1438,\n \"variables\": [],\n \"findings\": [],\n \"free\": [[0, 1437]]}\n", false},
+        {"EmptyTable", "", "{\"size\": 1438,\n \"variables\": [],\n \"findings\": [],\n \"free\": [[0, 1437]]}\n",
+         false},
     };
     return layouts;
 }

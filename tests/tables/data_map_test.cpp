@@ -20,9 +20,9 @@ INSTANTIATE_TEST_SUITE_P(Layouts, DataMapLayout, ::testing::ValuesIn(test::Map_L
                          [](const auto& layout) { return std::string(layout.param.name); });
 
 TEST(DataMap, SkippedRowsAreListedApartWithTheirRowNumbers) {
-    const DataMap map = Data_Map_Of_Text(test::Variables_File(
-        test::Variable_Row("N", "Off", "Int", "4", "0") + test::Variable_Row("Y", "On", "Int", "2", "0") +
-        test::Variable_Row("y", "Lower", "Float", "4", "8")));
+    const DataMap map = Data_Map_Of_Text(test::Variables_File(test::Variable_Row("N", "Off", "Int", "4", "0") +
+                                                              test::Variable_Row("Y", "On", "Int", "2", "0") +
+                                                              test::Variable_Row("y", "Lower", "Float", "4", "8")));
     ASSERT_EQ(map.notCompiled.size(), 2u);
     EXPECT_EQ(map.notCompiled[0].row, 1);
     EXPECT_EQ(map.notCompiled[1].row, 3);
@@ -33,9 +33,9 @@ TEST(DataMap, SkippedRowsAreListedApartWithTheirRowNumbers) {
 TEST(DataMap, ValuesAreTakenAsTheCompilerTakesThem) {
     // Type in any case with blanks; a missing or unreadable Position is byte 0; a Length that is not a
     // number holds no byte; a negative Position wraps as the device reads it, far past the end.
-    const DataMap map = Data_Map_Of_Text(test::Variables_File(
-        test::Variable_Row("Y", "F", " float ", "4", "abc") + test::Variable_Row("Y", "E", "Int", "x", "7") +
-        test::Variable_Row("Y", "N", "Int", "2", "-1")));
+    const DataMap map = Data_Map_Of_Text(test::Variables_File(test::Variable_Row("Y", "F", " float ", "4", "abc") +
+                                                              test::Variable_Row("Y", "E", "Int", "x", "7") +
+                                                              test::Variable_Row("Y", "N", "Int", "2", "-1")));
     ASSERT_EQ(map.variables.size(), 3u);
     EXPECT_EQ(map.variables[0].type, "Float");
     EXPECT_EQ(map.variables[0].first, 0);
@@ -48,9 +48,9 @@ TEST(DataMap, ValuesAreTakenAsTheCompilerTakesThem) {
 }
 
 TEST(DataMap, RowsInSeveralFindingsAreFoundByRow) {
-    const DataMap map = Data_Map_Of_Text(test::Variables_File(
-        test::Variable_Row("Y", "A", "Int", "4", "0") + test::Variable_Row("Y", "B", "Int", "4", "2") +
-        test::Variable_Row("Y", "C", "Int", "4", "1436")));
+    const DataMap map = Data_Map_Of_Text(test::Variables_File(test::Variable_Row("Y", "A", "Int", "4", "0") +
+                                                              test::Variable_Row("Y", "B", "Int", "4", "2") +
+                                                              test::Variable_Row("Y", "C", "Int", "4", "1436")));
     EXPECT_EQ(map.Findings_Of(1).size(), 1u);
     EXPECT_EQ(map.Findings_Of(2).size(), 1u);
     ASSERT_EQ(map.Findings_Of(3).size(), 1u);

@@ -41,8 +41,10 @@ protected:
 };
 
 TEST_F(DataMapWindowTest, MapShowsTheOverlapAndAClickSelectsTheRow) {
-    Write(test::Variable_Row("Y", "Temp", "Int", "4", "0") + test::Variable_Row("Y", "Flow", "Float", "4", "2", "", "Y") +
-          test::Variable_Row("N", "Spare", "Int", "2", "2") + test::Variable_Row("Y", "Ready", "Digital (Bit)", "1", "10", "3"));
+    Write(test::Variable_Row("Y", "Temp", "Int", "4", "0") +
+          test::Variable_Row("Y", "Flow", "Float", "4", "2", "", "Y") +
+          test::Variable_Row("N", "Spare", "Int", "2", "2") +
+          test::Variable_Row("Y", "Ready", "Digital (Bit)", "1", "10", "3"));
     TFIEC61850_Variables window(state);
     window.show();
     TFData_Map& map = Open_Map(window);
@@ -114,7 +116,8 @@ TEST_F(DataMapWindowTest, NextFreePositionFillsThePosition) {
     Write(test::Variable_Row("Y", "Temp", "Int", "4", "0") + test::Variable_Row("Y", "Word", "Int", "2", "") +
           test::Variable_Row("Y", "Flow", "Float", "4", "") + test::Variable_Row("Y", "Run", "Digital (Bit)", "1", "") +
           test::Variable_Row("Y", "Stop", "Digital (Bit)", "1", "") +
-          test::Variable_Row("Y", "Alarm", "Digital (Bit)", "1", "", "6") + test::Variable_Row("Y", "NoType", "", "2", ""));
+          test::Variable_Row("Y", "Alarm", "Digital (Bit)", "1", "", "6") +
+          test::Variable_Row("Y", "NoType", "", "2", ""));
     TFIEC61850_Variables window(state);
     window.show();
     QAction* action = window.View().findChild<QAction*>("A_NextFreePosition");
@@ -191,7 +194,8 @@ TEST_F(DataMapWindowTest, SavesThePictureAsPngAndSvg) {
     EXPECT_NE(svg.find(">1408<"), std::string::npos) << "the last line's offset is text";
 
     EXPECT_FALSE(map.Save_Picture(QString::fromStdString((dir / "no_folder" / "map.png").string())));
-    EXPECT_TRUE(Dialogs::Last_Text().startsWith("The picture could not be saved: ")) << Dialogs::Last_Text().toStdString();
+    EXPECT_TRUE(Dialogs::Last_Text().startsWith("The picture could not be saved: "))
+        << Dialogs::Last_Text().toStdString();
 }
 
 }  // namespace

@@ -136,9 +136,9 @@ TEST_F(GridKeysTest, DeleteAndBackspaceClearTheSelectedCellsButNotCheckBoxes) {
 
     // A selected range, check boxes included: only the text and list cells are cleared.
     Set(window, 1, kIecName, "Temp");
-    grid.selectionModel()->select(QItemSelection(window.Model().Cell_Index(1, kIecEnable),
-                                                 window.Model().Cell_Index(2, kIecType)),
-                                  QItemSelectionModel::ClearAndSelect);
+    grid.selectionModel()->select(
+        QItemSelection(window.Model().Cell_Index(1, kIecEnable), window.Model().Cell_Index(2, kIecType)),
+        QItemSelectionModel::ClearAndSelect);
     QTest::keyClick(&grid, Qt::Key_Backspace);
     EXPECT_EQ(Cell(window, 1, kIecName), "");
     EXPECT_EQ(Cell(window, 2, kIecName), "");

@@ -45,7 +45,7 @@ TEST(Iec61850Variables, ChecksInOrderWithTheirMessages) {
         {{{kIecType, "Digital (Bit)"}, {kIecStartBit, ""}}, Message{929, "3", 938}},
         {{{kIecType, "Digital (Bit)"}, {kIecStartBit, "  "}}, Message{929, "3", 938}},
         {{{kIecType, "Digital (Bit)"}, {kIecStartBit, "7"}}, std::nullopt},
-        {{{kIecType, "digital (bit)"}, {kIecStartBit, ""}}, std::nullopt},  // case counts
+        {{{kIecType, "digital (bit)"}, {kIecStartBit, ""}}, std::nullopt},   // case counts
         {{{kIecType, "Digital (Bit) "}, {kIecStartBit, ""}}, std::nullopt},  // blanks count
         {{{kIecConversion, ""}}, Message{929, "3", 939}},
         {{{kIecType, "Digital (Bit)"}, {kIecStartBit, "0"}, {kIecConversion, " "}}, Message{929, "3", 939}},
@@ -56,7 +56,7 @@ TEST(Iec61850Variables, ChecksInOrderWithTheirMessages) {
         {{{kIecMultiplicationFactor, "1,5"}}, std::nullopt},
         {{{kIecMultiplicationFactor, ""}}, Message{929, "3", 940}},
         {{{kIecMultiplicationFactor, "abc"}}, Message{929, "3", 940}},
-        {{{kIecType, ""}}, std::nullopt},  // an empty type passes
+        {{{kIecType, ""}}, std::nullopt},     // an empty type passes
         {{{kIecName, "Var"}}, std::nullopt},  // same name and position as the rows above
         // Disabled rows are not checked, whatever they hold; only exactly "Y" (trimmed) is enabled.
         {{{kIecEnable, "N"}, {kIecLength, "x"}, {kIecPosition, "x"}, {kIecConversion, ""}}, std::nullopt},

@@ -180,8 +180,7 @@ TEST(RowOperations, EnterJumpTargets) {
         {1, 1, CellPosition{1, 2}},   {4, 11, CellPosition{4, 12}}, {4, 12, CellPosition{5, 1}},
         {50, 12, CellPosition{1, 1}}, {0, 3, std::nullopt},         {3, 0, std::nullopt},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Enter_Jump_Target(grid, c.row, c.col), c.target) << c.row << "," << c.col;
+    for (const Case& c : cases) EXPECT_EQ(Enter_Jump_Target(grid, c.row, c.col), c.target) << c.row << "," << c.col;
 
     TableData family(test::Two_Grid_Schema());  // read grid: column 3 hidden
     EXPECT_EQ(Enter_Jump_Target(family.Grid(0), 1, 2), (CellPosition{1, 4}));

@@ -21,8 +21,8 @@ const std::string kIecHeader =
 TableData Variables() { return TableData(Iec61850_Variables_Schema()); }
 
 void Fill_Variable(GridData& grid, int row, const std::string& name, const std::string& mnemonic = "") {
-    const std::vector<std::string> cells = {"Y", name, "Int", "2", "N", std::to_string(row), "",
-                                            "None", "None", "N", "N", mnemonic};
+    const std::vector<std::string> cells = {"Y", name,   "Int",  "2", "N", std::to_string(row),
+                                            "",  "None", "None", "N", "N", mnemonic};
     for (size_t i = 0; i < cells.size(); ++i) grid.Set_Text(row, static_cast<int>(i) + 1, cells[i]);
 }
 
@@ -42,8 +42,8 @@ TEST(TableCsv, ExportHoldsHeaderAndSavedRowsAfterAByteOrderMark) {
     Fill_Variable(grid, 1, "a");
     Fill_Variable(grid, 2, "b", "x");
     Fill_Variable(grid, 4, "not saved: row 3 has no name");
-    EXPECT_EQ(Grid_To_Csv(grid, ','), kBom + kIecHeader + "Y,a,Int,2,N,1,,None,None,N,N,\r\n" +
-                                          "Y,b,Int,2,N,2,,None,None,N,N,x\r\n");
+    EXPECT_EQ(Grid_To_Csv(grid, ','),
+              kBom + kIecHeader + "Y,a,Int,2,N,1,,None,None,N,N,\r\n" + "Y,b,Int,2,N,2,,None,None,N,N,x\r\n");
     EXPECT_EQ(Csv_Separator_For(','), ';');
     EXPECT_EQ(Csv_Separator_For('.'), ',');
 }
@@ -126,15 +126,18 @@ TEST(TableCsv, ImportsWhatSpreadsheetsWrite) {
         std::string bytes;
     };
     const Case cases[] = {
-        {"semicolons after a BOM",
-         kBom + "Enable;Name;Type;Length;Position;Conversion;MultiplicationFactor;Mnemonic\r\n"
-                "Y;Temp;Float;4;10;None;0,5;Kühlung\r\nN;Flag;Int;1;20;None;None;\r\n"},
-        {"commas without BOM", "Enable,Name,Type,Length,Position,Conversion,MultiplicationFactor,Mnemonic\n"
-                               "Y,Temp,Float,4,10,None,\"0,5\",Kühlung\nN,Flag,Int,1,20,None,None,\n"},
-        {"Windows-1252", "Enable;Name;Type;Length;Position;Conversion;MultiplicationFactor;Mnemonic\r\n"
-                         "Y;Temp;Float;4;10;None;0,5;K\xFChlung\r\nN;Flag;Int;1;20;None;None;\r\n"},
-        {"tabs", "Enable\tName\tType\tLength\tPosition\tConversion\tMultiplicationFactor\tMnemonic\r\n"
-                 "Y\tTemp\tFloat\t4\t10\tNone\t0,5\tKühlung\r\nN\tFlag\tInt\t1\t20\tNone\tNone\t\r\n"},
+        {"semicolons after a BOM", kBom +
+                                       "Enable;Name;Type;Length;Position;Conversion;MultiplicationFactor;Mnemonic\r\n"
+                                       "Y;Temp;Float;4;10;None;0,5;Kühlung\r\nN;Flag;Int;1;20;None;None;\r\n"},
+        {"commas without BOM",
+         "Enable,Name,Type,Length,Position,Conversion,MultiplicationFactor,Mnemonic\n"
+         "Y,Temp,Float,4,10,None,\"0,5\",Kühlung\nN,Flag,Int,1,20,None,None,\n"},
+        {"Windows-1252",
+         "Enable;Name;Type;Length;Position;Conversion;MultiplicationFactor;Mnemonic\r\n"
+         "Y;Temp;Float;4;10;None;0,5;K\xFChlung\r\nN;Flag;Int;1;20;None;None;\r\n"},
+        {"tabs",
+         "Enable\tName\tType\tLength\tPosition\tConversion\tMultiplicationFactor\tMnemonic\r\n"
+         "Y\tTemp\tFloat\t4\t10\tNone\t0,5\tKühlung\r\nN\tFlag\tInt\t1\t20\tNone\tNone\t\r\n"},
         {"columns in another order, names in other case, blank lines",
          "mnemonic;Position;Name;Enable;Type;Length;MultiplicationFactor;Conversion\r\n"
          "Kühlung;10;Temp;Y;Float;4;0,5;None\r\n;;;;;;;\r\n\r\n;20;Flag;N;Int;1;None;None\r\n;;;;;;;\r\n"},
@@ -202,8 +205,8 @@ TEST(TableCsv, FiftyVariablesFromASpreadsheetImportInOneStepAndPass) {
     for (int i = 0; i < 50; ++i) {
         const bool bit = i % 5 == 0;
         csv += "Var_" + std::to_string(i) + ";" + (bit ? "Digital (Bit)" : "Float") + ";" + (bit ? "1" : "4") + ";" +
-               std::to_string(i * 4) + ";" + (bit ? "3" : "") + ";None;" + (bit ? "None" : "0,1") +
-               ";Signal " + std::to_string(i) + "\r\n";
+               std::to_string(i * 4) + ";" + (bit ? "3" : "") + ";None;" + (bit ? "None" : "0,1") + ";Signal " +
+               std::to_string(i) + "\r\n";
     }
     TableData table = Variables();
     EXPECT_EQ(Grid_From_Csv(table.Grid(0), csv).rows, 50);

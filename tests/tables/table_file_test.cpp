@@ -111,7 +111,8 @@ TEST(TableFile, AttributeOrderRootAndRowNamesAndVersionCommentDoNotMatter) {
 
 TEST(TableFile, FirstOfTwoEqualAttributesCountsAndUnknownOnesAreSkipped) {
     TableData table = Variables();
-    Read_Table_Text(table, "<R><row Other=\"x\" Name=\"a\" Name=\"b\" Enable=\"N\" Enable=\"Y\" Length=\"2\"/></R>", "file");
+    Read_Table_Text(table, "<R><row Other=\"x\" Name=\"a\" Name=\"b\" Enable=\"N\" Enable=\"Y\" Length=\"2\"/></R>",
+                    "file");
     EXPECT_EQ(Row_Texts(table.Grid(0), 1),
               std::vector<std::string>({"N", "a", "", "2", "N", "", "", "", "", "N", "N", ""}));
 }
@@ -130,8 +131,8 @@ TEST(TableFile, AbsentAndEmptyEnableByKindOfCheckBox) {
 }
 
 TEST(TableFile, CertificateEnableUntickedOnlyForExactlyN) {
-    const std::vector<std::pair<std::string, bool>> cases{
-        {"N", false}, {"n", true}, {"No", true}, {"", true}, {" N", true}, {"Y", true}};
+    const std::vector<std::pair<std::string, bool>> cases{{"N", false}, {"n", true},  {"No", true},
+                                                          {"", true},   {" N", true}, {"Y", true}};
     for (const auto& [value, ticked] : cases) {
         TableData table = Certificates();
         Read_Table_Text(table, "<R><row Enable=\"" + value + "\" Certificate=\"c\"/></R>", "file");
@@ -152,8 +153,9 @@ TEST(TableFile, FewerRowsThanTheGridLeaveTheResetDefaults) {
 TEST(TableFile, FiftyRowsRoundTripAndRowsBeyondTheGridAreIgnored) {
     TableData table = Variables();
     for (int row = 1; row <= 50; ++row)
-        Fill_Row(table.Grid(0), row, {row % 2 ? "Y" : "N", "v" + std::to_string(row), "Int", "2", "Y",
-                                      std::to_string(row * 2), "", "None", "None", "N", "N", "m"});
+        Fill_Row(table.Grid(0), row,
+                 {row % 2 ? "Y" : "N", "v" + std::to_string(row), "Int", "2", "Y", std::to_string(row * 2), "", "None",
+                  "None", "N", "N", "m"});
     const std::string xml = Table_To_Xml(table);
     TableData back = Variables();
     Read_Table_Text(back, xml, "file");
@@ -187,8 +189,10 @@ TEST(TableFile, MnemonicWithoutCertificateEndsTheSavedList) {
 
 TEST(TableFile, FirstElementIsTheRootAndEveryChildElementTakesARow) {
     TableData table = Variables();
-    Read_Table_Text(table, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE x><IEC61850_Variables>"
-                           "<row Name=\"a\"/></IEC61850_Variables>", "f");
+    Read_Table_Text(table,
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE x><IEC61850_Variables>"
+                    "<row Name=\"a\"/></IEC61850_Variables>",
+                    "f");
     EXPECT_EQ(table.Grid(0).Text(1, kIecName), "a");
     // Comments, instructions and text among the rows take no row.
     Read_Table_Text(table, "<R>\n <row Name=\"a\"/><!--note--><?pi?>x<row Name=\"b\"/></R>", "f");
@@ -199,8 +203,8 @@ TEST(TableFile, FirstElementIsTheRootAndEveryChildElementTakesARow) {
 
 TEST(TableFile, Latin1FileWithItsDeclarationReadsItsLetters) {
     TableData table = Variables();
-    Read_Table_Text(table, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R><row Name=\"\xC4\" Mnemonic=\"m\xFC\"/></R>",
-                    "f");
+    Read_Table_Text(
+        table, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R><row Name=\"\xC4\" Mnemonic=\"m\xFC\"/></R>", "f");
     EXPECT_EQ(table.Grid(0).Text(1, kIecName), "\u00C4");
     EXPECT_EQ(table.Grid(0).Text(1, kIecMnemonic), "m\u00FC");
 }
@@ -301,8 +305,14 @@ std::string As_The_Library_Writes(const TableData& table) {
 TEST(TableFile, TextIsWhatTheXmlLibraryWritesForTheSameDocument) {
     std::string everyByte;
     for (int c = 1; c < 256; ++c) everyByte += static_cast<char>(c);
-    const std::vector<std::string> values{everyByte, "a\"b&c<d>e'f", "line\r\nnext\ttab", "", " ",
-                                          std::string("before\0after", 12), "\xC3\xA4\xE2\x82\xAC", "&amp;"};
+    const std::vector<std::string> values{everyByte,
+                                          "a\"b&c<d>e'f",
+                                          "line\r\nnext\ttab",
+                                          "",
+                                          " ",
+                                          std::string("before\0after", 12),
+                                          "\xC3\xA4\xE2\x82\xAC",
+                                          "&amp;"};
     std::vector<TableData> tables;
     tables.push_back(Variables());
     tables.push_back(Certificates());

@@ -21,7 +21,9 @@ TEST(TableGaps, ABlankRowAboveRowsHoldingDataIsRefusedByNumber) {
         {"rows without a gap", {{1, {"Y", "a"}}, {2, {"Y", "b"}}}, std::nullopt},
         {"a named row below a blank one", {{1, {"Y", "a"}}, {3, {"Y", "c"}}}, 2},
         {"a blank first row", {{2, {"Y", "b"}}}, 1},
-        {"a row with only a mnemonic below", {{1, {"Y", "a"}}, {5, {"Y", "", "Int", "", "", "", "", "", "", "", "", "m"}}}, 2},
+        {"a row with only a mnemonic below",
+         {{1, {"Y", "a"}}, {5, {"Y", "", "Int", "", "", "", "", "", "", "", "", "m"}}},
+         2},
         {"a row with only its type changed below", {{1, {"Y", "a"}}, {4, {"Y", "", "Float"}}}, 2},
         {"an unticked row below", {{1, {"Y", "a"}}, {4, {"N"}}}, 2},
     };

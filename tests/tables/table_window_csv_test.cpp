@@ -56,7 +56,9 @@ TEST_F(TableCsvWindowTest, EachGridsContextMenuOffersTheSameTwo) {
     window.show();
     Dialogs::Set_Next_File(Choose(Csv()));
     actions[0]->trigger();
-    EXPECT_EQ(test::Read_File(Csv()).substr(0, 9), "\xEF\xBB\xBF" "Enable");
+    EXPECT_EQ(test::Read_File(Csv()).substr(0, 9),
+              "\xEF\xBB\xBF"
+              "Enable");
 }
 
 TEST_F(TableCsvWindowTest, ExportWritesTheGridAsShownIncludingUnsavedEdits) {
@@ -80,16 +82,18 @@ TEST_F(TableCsvWindowTest, ExportWritesTheGridAsShownIncludingUnsavedEdits) {
 
 TEST_F(TableCsvWindowTest, ImportAsksThenFillsTheGridAndOnlyOkWritesTheFile) {
     test::Write_File(File(), kOneRow);
-    test::Write_File(Csv(), "\xEF\xBB\xBFName;Type;Length;Position;Conversion;MultiplicationFactor;Note\r\n"
-                            "Level;Float;4;100;None;0,5;from the plant\r\nPump;Int;2;104;None;None;\r\n");
+    test::Write_File(Csv(),
+                     "\xEF\xBB\xBFName;Type;Length;Position;Conversion;MultiplicationFactor;Note\r\n"
+                     "Level;Float;4;100;None;0,5;from the plant\r\nPump;Int;2;104;None;None;\r\n");
     TFIEC61850_Variables window(state);
     window.show();
 
     Dialogs::Set_Next_File(Choose(Csv()));
     Dialogs::Set_Next_Answer(Answer::No);
     Click(window, "Btn_Import");
-    EXPECT_EQ(Dialogs::Last_Text(), "Replace the rows of the table with the rows of the file? Rows in the file: 2\n"
-                                   "Columns not in the table, left out: Note");
+    EXPECT_EQ(Dialogs::Last_Text(),
+              "Replace the rows of the table with the rows of the file? Rows in the file: 2\n"
+              "Columns not in the table, left out: Note");
     EXPECT_EQ(Cell(window, 1, kIecName), "Temp");
 
     Dialogs::Set_Next_File(Choose(Csv()));

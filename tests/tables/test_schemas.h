@@ -22,14 +22,19 @@ namespace cs::test {
 inline const std::vector<std::string> kTopics{"alpha", "beta", "gamma"};
 
 inline TableSchema Two_Grid_Schema(int readRows = 6, int writeRows = 4) {
-    GridSchema read{.name = "ACG_In_Read", .section = "In_Read", .page = "TS_In_Read", .pageCaption = 1214,
-                    .dataRows = readRows, .keyColumn = 2};
+    GridSchema read{.name = "ACG_In_Read",
+                    .section = "In_Read",
+                    .page = "TS_In_Read",
+                    .pageCaption = 1214,
+                    .dataRows = readRows,
+                    .keyColumn = 2};
     ColumnSchema topic = Hidden(PickColumn(1242, "Index_Topic", 80, 1253, kTopics));
     topic.recordsChoiceIndex = true;
     topic.toAttribute = [](const GridData& grid, int row) {
         const Cell& cell = grid.At(row, 3);
         const auto& list = grid.Choices(3);
-        if (cell.choiceIndex >= 0 && cell.choiceIndex < static_cast<int>(list.size()) && list[cell.choiceIndex] == cell.text)
+        if (cell.choiceIndex >= 0 && cell.choiceIndex < static_cast<int>(list.size()) &&
+            list[cell.choiceIndex] == cell.text)
             return std::to_string(cell.choiceIndex);
         for (size_t i = 0; i < list.size(); ++i)
             if (list[i] == cell.text) return std::to_string(i);
@@ -38,16 +43,28 @@ inline TableSchema Two_Grid_Schema(int readRows = 6, int writeRows = 4) {
     topic.fromAttribute = [](GridData& grid, int row, const std::string& value) {
         const auto& list = grid.Choices(3);
         int index = -1;
-        try { index = std::stoi(value); } catch (...) {}
+        try {
+            index = std::stoi(value);
+        } catch (...) {
+        }
         grid.At(row, 3).choiceIndex = index;
         grid.Set_Text(row, 3, index >= 0 && index < static_cast<int>(list.size()) ? list[index] : "");
     };
-    read.columns = {RowNumberColumn(1216), EnableColumn(1217, 50, 1243, kLightOrange),
-                    TextColumn(1218, "Slave_ID", 60, 1244), topic, TextColumn(1219, "", 60, kNoText),
-                    FlagColumn(1226, "Swap", 45, 1252), TextColumn(1227, "Mnemonic", 120, 1254)};
+    read.columns = {RowNumberColumn(1216),
+                    EnableColumn(1217, 50, 1243, kLightOrange),
+                    TextColumn(1218, "Slave_ID", 60, 1244),
+                    topic,
+                    TextColumn(1219, "", 60, kNoText),
+                    FlagColumn(1226, "Swap", 45, 1252),
+                    TextColumn(1227, "Mnemonic", 120, 1254)};
 
-    const GridSchema write{.name = "ACG_In_Write", .section = "In_Write", .page = "TS_In_Write", .pageCaption = 1215,
-                           .dataRows = writeRows, .keyColumn = 1, .keyTrimmed = false,
+    const GridSchema write{.name = "ACG_In_Write",
+                           .section = "In_Write",
+                           .page = "TS_In_Write",
+                           .pageCaption = 1215,
+                           .dataRows = writeRows,
+                           .keyColumn = 1,
+                           .keyTrimmed = false,
                            .deleteShiftsVisibleOnly = true,
                            .columns = {RowNumberColumn(1228), TextColumn(1230, "ID", 60, 1256),
                                        Hidden(TextColumn(1241, "Mnemonic", 120, 1267))}};
@@ -71,7 +88,7 @@ inline std::vector<std::string> Row_Texts(const GridData& grid, int row) {
     std::vector<std::string> texts;
     for (int col = 1; col < grid.Column_Count(); ++col)
         texts.push_back(grid.Column(col).kind == CellKind::CheckState ? (grid.Checked(row, col) ? "Y" : "N")
-                                                                       : grid.Text(row, col));
+                                                                      : grid.Text(row, col));
     return texts;
 }
 

@@ -44,9 +44,12 @@ TEST_F(Iec61850WindowTest, CreationSetsGeometryTextsAndParts) {
     EXPECT_EQ(window.findChild<QLabel*>("L_SW_Desc")->text(), "Set Variables Access for IEC61850");
     ASSERT_NE(window.findChild<QWidget*>("P_Title"), nullptr);
     ASSERT_NE(window.findChild<QWidget*>("P_Button"), nullptr);
-    const std::vector<std::pair<const char*, const char*>> buttons{
-        {"Btn_OK", "OK"}, {"Btn_Cancel", "Cancel"}, {"Btn_DelRow", "Delete Row"},
-        {"Btn_InsRow", "Insert Row"}, {"Btn_CopyRow", "Copy Row"}, {"Btn_PasteRow", "Paste Row"}};
+    const std::vector<std::pair<const char*, const char*>> buttons{{"Btn_OK", "OK"},
+                                                                   {"Btn_Cancel", "Cancel"},
+                                                                   {"Btn_DelRow", "Delete Row"},
+                                                                   {"Btn_InsRow", "Insert Row"},
+                                                                   {"Btn_CopyRow", "Copy Row"},
+                                                                   {"Btn_PasteRow", "Paste Row"}};
     int left = -1;
     for (const auto& [name, caption] : buttons) {
         auto* button = window.findChild<QPushButton*>(name);
@@ -377,7 +380,7 @@ TEST_F(Iec61850WindowTest, EnterJumpsToTheNextFieldOnlyWithTheOption) {
     grid.Set_Current_Cell(1, kIecName);
     QTest::keyClick(&grid, Qt::Key_Return);
     EXPECT_EQ(grid.currentIndex(), window.Model().Cell_Index(1, kIecName));  // option off: the grid's own way
-    EXPECT_TRUE(window.isVisible());  // and no button is pressed by it
+    EXPECT_TRUE(window.isVisible());                                         // and no button is pressed by it
 
     state.Enable_Jump_Field_Tables = true;
     QTest::keyClick(&grid, Qt::Key_Return);

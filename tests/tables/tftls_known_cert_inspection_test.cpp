@@ -33,8 +33,12 @@ protected:
 
 TEST_F(KnownCertInspection, EveryFilledRowShowsItsSubjectValidityAndWarnings) {
     const Material& m = Shared_Material();
-    const X509Ptr expired = Make_Certificate({.subject = "CN=old client", .key = m.ecKey.get(), .signer = m.rootKey.get(),
-                                              .issuer = m.root.get(), .validFromDays = -300, .validToDays = -2});
+    const X509Ptr expired = Make_Certificate({.subject = "CN=old client",
+                                              .key = m.ecKey.get(),
+                                              .signer = m.rootKey.get(),
+                                              .issuer = m.root.get(),
+                                              .validFromDays = -300,
+                                              .validToDays = -2});
     TFTLS_Server_Known_Cert window(state);
     window.show();
     Set(window, 1, With_Crlf(Pem(m.ecServer.get())));
@@ -42,7 +46,8 @@ TEST_F(KnownCertInspection, EveryFilledRowShowsItsSubjectValidityAndWarnings) {
     Set(window, 3, "pasted by mistake");
     Set(window, 4, Pem(m.ecServer.get()));
 
-    EXPECT_EQ(window.Cell_Lines(1), QStringList{Q("CN=gw40518-ec · EC P-256 · valid until " + Valid_Until(m.ecServer.get()))});
+    EXPECT_EQ(window.Cell_Lines(1),
+              QStringList{Q("CN=gw40518-ec · EC P-256 · valid until " + Valid_Until(m.ecServer.get()))});
     EXPECT_EQ(window.Cell_Lines(2),
               (QStringList{Q("CN=old client · EC P-256 · valid until " + Valid_Until(expired.get())),
                            Q("Expired on " + Valid_Until(expired.get()))}));
@@ -76,8 +81,8 @@ TEST_F(KnownCertInspection, LoadFromFileFillsTheSelectedRow) {
     window.show();
     ASSERT_NE(window.Btn_LoadCert, nullptr);
     EXPECT_EQ(window.Btn_LoadCert->text(), "Load from file…");
-    EXPECT_TRUE(QRect(QPoint(0, 0), window.size()).contains(window.Btn_LoadCert->geometry().translated(
-        window.Btn_LoadCert->parentWidget()->pos())));
+    EXPECT_TRUE(QRect(QPoint(0, 0), window.size())
+                    .contains(window.Btn_LoadCert->geometry().translated(window.Btn_LoadCert->parentWidget()->pos())));
 
     state.Text_Table.Set(730, "Carica da file…");
     window.Set_Lang();

@@ -68,8 +68,9 @@ TEST_F(TlsWindowTest, OkAlwaysSavesWhatWasTypedAndUntickedRowsAsN) {
 }
 
 TEST_F(TlsWindowTest, OnlyExactlyNUnticksOnLoading) {
-    test::Write_File(File(), "<TLS_Server_Known_Cert><row Enable=\"n\" Certificate=\"a\"/><row Enable=\"N\" "
-                             "Certificate=\"b\"/><row Enable=\"No\" Certificate=\"c\"/></TLS_Server_Known_Cert>");
+    test::Write_File(File(),
+                     "<TLS_Server_Known_Cert><row Enable=\"n\" Certificate=\"a\"/><row Enable=\"N\" "
+                     "Certificate=\"b\"/><row Enable=\"No\" Certificate=\"c\"/></TLS_Server_Known_Cert>");
     TFTLS_Server_Known_Cert window(state);
     window.show();
     EXPECT_TRUE(Ticked(window, 1, kCertEnable));

@@ -24,7 +24,8 @@ TEST(TlsKnownCert, TenCertificatesFillTheTableAndInsertDropsTheTenth) {
 
 TEST(TlsKnownCert, FileWithoutEnableLoadsEveryRowTicked) {
     TableData table(TLS_Known_Cert_Schema());
-    Read_Table_Text(table, "<TLS_Server_Known_Cert><row Certificate=\"a\"/><row Certificate=\"b\"/></TLS_Server_Known_Cert>",
+    Read_Table_Text(table,
+                    "<TLS_Server_Known_Cert><row Certificate=\"a\"/><row Certificate=\"b\"/></TLS_Server_Known_Cert>",
                     "file");
     for (int row = 1; row <= 10; ++row) EXPECT_TRUE(table.Grid(0).Checked(row, kCertEnable)) << row;
 }

@@ -65,7 +65,8 @@ TEST_F(ValidateVariables, RowsBeyondTheTableAreAnError) {
 }
 
 TEST_F(ValidateVariables, VariableNameTheDeviceCannotStoreIsRefused) {
-    Write_Variables("<row Enable=\"Y\" Name=\"a\u0100\" Type=\"Int\" Length=\"2\" Position=\"1\" Conversion=\"None\" MultiplicationFactor=\"None\"/>");
+    Write_Variables(
+        "<row Enable=\"Y\" Name=\"a\u0100\" Type=\"Int\" Length=\"2\" Position=\"1\" Conversion=\"None\" MultiplicationFactor=\"None\"/>");
     const test::CliResult result = Validate();
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "Error row 1: The device cannot store the character U+0100 of the field Name\n");
@@ -88,8 +89,9 @@ TEST_F(ValidateVariables, KnownCertificateTableIsReadToo) {
 }
 
 TEST_F(ValidateVariables, LatinOneFileIsIllFormedWithItsPlace) {
-    test::Write_File(project / "ParGen.xml", "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time>\n"
-                                             "<Eth_Conn_Device_Name>h\xE9st</Eth_Conn_Device_Name></Par_Gen>");
+    test::Write_File(project / "ParGen.xml",
+                     "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time>\n"
+                     "<Eth_Conn_Device_Name>h\xE9st</Eth_Conn_Device_Name></Par_Gen>");
     const test::CliResult result = Validate();
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("ParGen.xml: not valid UTF-8 text (line 2, byte 0xE9"), std::string::npos) << result.err;

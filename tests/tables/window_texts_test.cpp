@@ -9,16 +9,14 @@
 namespace cs {
 namespace {
 
-bool In_Window_Blocks(int number) {
-    return (number >= 800 && number <= 821) || (number >= 900 && number <= 945);
-}
+bool In_Window_Blocks(int number) { return (number >= 800 && number <= 821) || (number >= 900 && number <= 945); }
 
 TEST(TableWindowTexts, EveryNumberUsedHasEnglishWording) {
     TextTable texts;
     texts.Load_Default_Texts();
     std::vector<int> numbers;
-    for (int n = 800; n <= 821; ++n) numbers.push_back(n);  // captions, buttons, headers, hints, delete question
-    for (int n = 900; n <= 945; ++n) numbers.push_back(n);  // the same for the variables, and their checks
+    for (int n = 800; n <= 821; ++n) numbers.push_back(n);    // captions, buttons, headers, hints, delete question
+    for (int n = 900; n <= 945; ++n) numbers.push_back(n);    // the same for the variables, and their checks
     for (int n = 1100; n <= 1102; ++n) numbers.push_back(n);  // the row clipboard's messages
     for (int n : numbers) EXPECT_NE(Trim(texts[n]), "") << n;
 

@@ -128,8 +128,9 @@ TEST_F(CliUpdate, ProjectWithNoneOfItsFilesNeedsDefaultsToBeSent) {
 }
 
 TEST_F(CliUpdate, ProjectThatFailsTheChecksIsNotCompiled) {
-    test::Write_File(state.Project_Path / "ParGen.xml", "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time>"
-                                                        "<IEC61850_Server_Port>10000</IEC61850_Server_Port></Par_Gen>");
+    test::Write_File(state.Project_Path / "ParGen.xml",
+                     "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time>"
+                     "<IEC61850_Server_Port>10000</IEC61850_Server_Port></Par_Gen>");
     const CliResult run = Update({"--ip", "127.0.0.1", "--dry-run"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("Port must be between 0 and 65535"), std::string::npos) << run.err;

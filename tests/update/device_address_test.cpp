@@ -42,16 +42,17 @@ TEST(DeviceAddress, AddressesThatAreNoSingleDeviceAreRefused) {
         const char* typed;
         bool refused;
     } cases[] = {
-        {"0.0.0.0", true},         {"0.1.2.3", true},        {"255.255.255.255", true}, {"224.0.0.1", true},
-        {"239.255.255.255", true}, {"240.0.0.1", false},     {"223.255.255.255", false}, {"127.0.0.1", false},
-        {"192.168.0.255", false},  {"1.0.0.0", false},       {"300.0.0.1", true},        {"a.b.c.d", true},
+        {"0.0.0.0", true},         {"0.1.2.3", true},    {"255.255.255.255", true},  {"224.0.0.1", true},
+        {"239.255.255.255", true}, {"240.0.0.1", false}, {"223.255.255.255", false}, {"127.0.0.1", false},
+        {"192.168.0.255", false},  {"1.0.0.0", false},   {"300.0.0.1", true},        {"a.b.c.d", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const std::optional<Message> failure = Device_Address_Failure(Parse_Device_Address(c.typed), c.typed);
         EXPECT_EQ(failure.has_value(), c.refused);
         if (failure) {
-            EXPECT_TRUE(failure->Render(texts).starts_with("Error!!! Check the Ip Address: ")) << failure->Render(texts);
+            EXPECT_TRUE(failure->Render(texts).starts_with("Error!!! Check the Ip Address: "))
+                << failure->Render(texts);
         }
     }
     EXPECT_EQ(Device_Address_Failure(Parse_Device_Address("000.0.0.0"), "000.0.0.0")->Render(texts),

@@ -54,10 +54,10 @@ public:
         const EchoStep& step = steps_[std::min(hosts.size(), steps_.size()) - 1];
         clock_.now += step.costMs;
         switch (step.kind) {
-            case EchoStep::Kind::Reply: return EchoReport{1024};
-            case EchoStep::Kind::Timeout: return EchoReport{0};
-            case EchoStep::Kind::NoReport: return std::nullopt;
-            case EchoStep::Kind::Error: throw EchoError(step.error, "scripted failure");
+        case EchoStep::Kind::Reply: return EchoReport{1024};
+        case EchoStep::Kind::Timeout: return EchoReport{0};
+        case EchoStep::Kind::NoReport: return std::nullopt;
+        case EchoStep::Kind::Error: throw EchoError(step.error, "scripted failure");
         }
         return std::nullopt;
     }

@@ -12,13 +12,13 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 
 // One request to the loopback address, or a skip when the system allows neither ICMP socket.
-#define PING_LOOPBACK_OR_SKIP(client, report)                                                        \
-    std::optional<EchoReport> report;                                                                \
-    try {                                                                                            \
-        report = (client).Ping(kLoopback);                                                           \
-    } catch (const EchoError& error) {                                                               \
+#define PING_LOOPBACK_OR_SKIP(client, report)                                                       \
+    std::optional<EchoReport> report;                                                               \
+    try {                                                                                           \
+        report = (client).Ping(kLoopback);                                                          \
+    } catch (const EchoError& error) {                                                              \
         if (error.kind() == EchoErrorKind::NotPermitted) GTEST_SKIP() << "ICMP not permitted here"; \
-        FAIL() << error.what();                                                                      \
+        FAIL() << error.what();                                                                     \
     }
 
 TEST(IcmpEchoClient, LoopbackAnswersWithTheWholePacket) {

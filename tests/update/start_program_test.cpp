@@ -62,8 +62,10 @@ TEST(StartProgram, MissingUpdaterIsReportedWithItsNameAndPlace) {
     table.Load_Default_Texts();
     const std::optional<Message> message = Start_Failure_Message(result, updater);
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->Render(table), "The update program is missing: Ethernet_Update. It is expected in the "
-                                      "program folder " + prog.path().string());
+    EXPECT_EQ(message->Render(table),
+              "The update program is missing: Ethernet_Update. It is expected in the "
+              "program folder " +
+                  prog.path().string());
 }
 
 TEST(StartProgram, UpdaterThatCannotBeStartedIsReportedWithTheReason) {
@@ -75,8 +77,7 @@ TEST(StartProgram, UpdaterThatCannotBeStartedIsReportedWithTheReason) {
     EXPECT_EQ(result.kind, StartResult::Kind::StartFailed);
     const std::optional<Message> message = Start_Failure_Message(result, updater);
     ASSERT_TRUE(message);
-    EXPECT_EQ(Describe(*message),
-              Describe(Message{kTextUpdaterCannotStart, updater.string(), ": " + result.reason}));
+    EXPECT_EQ(Describe(*message), Describe(Message{kTextUpdaterCannotStart, updater.string(), ": " + result.reason}));
     EXPECT_FALSE(result.reason.empty());
 }
 

@@ -105,12 +105,13 @@ TEST_F(Step5Refusal, DefaultsOfAProjectNeverSavedAreSentOnlyWhenTheUserSaysSo) {
 }
 
 TEST_F(Step5Refusal, HandEditedValueThatFailsTheChecksIsRefusedWithItsMessage) {
-    test::Write_File(state.Files.ParGen, "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time>"
-                                         "<IEC61850_Server_Name_Of_Server>gate\u0100way</IEC61850_Server_Name_Of_Server>"
-                                         "</Par_Gen>");
+    test::Write_File(state.Files.ParGen,
+                     "<Par_Gen><NTP_Poll_Time>60</NTP_Poll_Time>"
+                     "<IEC61850_Server_Name_Of_Server>gate\u0100way</IEC61850_Server_Name_Of_Server>"
+                     "</Par_Gen>");
     window->Update_Device();
     EXPECT_EQ(Dialogs::Shown_Texts(), QStringList{"The device cannot store the character U+0100 of the field "
-                                                 "IEC61850_Server_Name_Of_Server"});
+                                                  "IEC61850_Server_Name_Of_Server"});
     EXPECT_FALSE(Banks_Written());
     EXPECT_EQ(bootShown, 0);
 }

@@ -98,9 +98,9 @@ TEST_F(TFBootTest, EthernetLayout) {
     EXPECT_EQ(boot->P_IP_Address->geometry(), QRect(0, 69, 449, 49));
     EXPECT_EQ(boot->P_Options->geometry(), QRect(0, 118, 449, 72));
     EXPECT_EQ(boot->P_Button->geometry(), QRect(0, 190, 449, 40));
-    const std::vector<std::pair<QWidget*, int>> tabOrder{{boot->P_Title, 0},   {boot->P_IP_Address, 1},
+    const std::vector<std::pair<QWidget*, int>> tabOrder{{boot->P_Title, 0},      {boot->P_IP_Address, 1},
                                                          {boot->P_Eth_Search, 2}, {boot->P_Options, 3},
-                                                         {boot->P_Button, 4},  {boot->P_Serial, 5}};
+                                                         {boot->P_Button, 4},     {boot->P_Serial, 5}};
     for (const auto& [panel, order] : tabOrder) EXPECT_EQ(panel->property("TabOrder").toInt(), order);
     EXPECT_EQ(Tab_Chain(boot->E_IP1, true, boot.get()),
               (std::vector<QWidget*>{boot->E_IP1, boot->E_IP2, boot->E_IP3, boot->E_IP4, boot->CB_Update_Options,
@@ -121,8 +121,8 @@ TEST_F(TFBootTest, SerialLayout) {
     EXPECT_EQ(boot->P_Serial->geometry(), QRect(0, 69, 449, 51));
     EXPECT_EQ(boot->P_Options->geometry(), QRect(0, 120, 449, 72));
     EXPECT_EQ(boot->P_Button->geometry(), QRect(0, 192, 449, 40));
-    const std::vector<std::pair<QWidget*, int>> tabOrder{{boot->P_Title, 0},   {boot->P_Serial, 1},
-                                                         {boot->P_Options, 2}, {boot->P_Button, 3},
+    const std::vector<std::pair<QWidget*, int>> tabOrder{{boot->P_Title, 0},      {boot->P_Serial, 1},
+                                                         {boot->P_Options, 2},    {boot->P_Button, 3},
                                                          {boot->P_IP_Address, 4}, {boot->P_Eth_Search, 5}};
     for (const auto& [panel, order] : tabOrder) EXPECT_EQ(panel->property("TabOrder").toInt(), order);
     EXPECT_EQ(Tab_Chain(boot->CB_COM_Port, true, boot.get()),
@@ -201,10 +201,8 @@ TEST_F(TFBootTest, AddressFieldsTakeTheRememberedAddressOnlyWhenValid) {
     };
     const QStringList initial{"0", "0", "0", "0"};
     const Case cases[] = {
-        {"192.168.2.205", {"192", "168", "2", "205"}},
-        {"1.2.3", {"192", "168", "2", "205"}},
-        {"1.2.3.300", {"192", "168", "2", "205"}},
-        {"", {"192", "168", "2", "205"}},
+        {"192.168.2.205", {"192", "168", "2", "205"}}, {"1.2.3", {"192", "168", "2", "205"}},
+        {"1.2.3.300", {"192", "168", "2", "205"}},     {"", {"192", "168", "2", "205"}},
         {" 10 . 1.2.3 ", {"10", "1", "2", "3"}},
     };
     EXPECT_EQ(Fields(), initial);
@@ -301,7 +299,8 @@ TEST_F(TFBootTest, AddressThatIsNoSingleDeviceIsRefusedBeforeAnyTest) {
         boot->Btn_UpdateClick();
         EXPECT_TRUE(echo.hosts.empty());
         ASSERT_EQ(Dialogs::Shown_Texts().size(), 1);
-        EXPECT_TRUE(Dialogs::Last_Text().startsWith("Error!!! Check the Ip Address: ")) << Dialogs::Last_Text().toStdString();
+        EXPECT_TRUE(Dialogs::Last_Text().startsWith("Error!!! Check the Ip Address: "))
+            << Dialogs::Last_Text().toStdString();
         EXPECT_TRUE(Dialogs::Last_Text().contains(c.told)) << Dialogs::Last_Text().toStdString();
         EXPECT_EQ(state.Device_IP, "remembered");
         EXPECT_FALSE(std::filesystem::exists(prog / "Ethernet_Update.xml"));
@@ -350,8 +349,15 @@ TEST_P(TFBootFailure, ShowsItsMessageAndStoresNothing) {
 
 const FailureCase kFailures[] = {
     {"device_not_found", {test::Timeout()}, PingRes::NoData, kTextDeviceNotFound, Dialogs::Kind::Warning},
-    {"host_does_not_resolve", {test::Error(EchoErrorKind::Unresolved)}, PingRes::NoReport, kTextCheckIpAddress, Dialogs::Kind::Error},
-    {"echo_not_permitted", {test::Error(EchoErrorKind::NotPermitted)}, PingRes::NoReport, kTextEchoNotPermitted,
+    {"host_does_not_resolve",
+     {test::Error(EchoErrorKind::Unresolved)},
+     PingRes::NoReport,
+     kTextCheckIpAddress,
+     Dialogs::Kind::Error},
+    {"echo_not_permitted",
+     {test::Error(EchoErrorKind::NotPermitted)},
+     PingRes::NoReport,
+     kTextEchoNotPermitted,
      Dialogs::Kind::Error},
 };
 INSTANTIATE_TEST_SUITE_P(Update, TFBootFailure, ::testing::ValuesIn(kFailures),

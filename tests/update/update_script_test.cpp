@@ -26,13 +26,20 @@ std::string Operation(const std::string& file, const std::string& start, const s
     return "<Operation><Ope_Protection_Enabled/><Ope_GoToBoot_Before>0</Ope_GoToBoot_Before>"
            "<Ope_GoToApp_Before>0</Ope_GoToApp_Before><Ope_IP_Address/><Ope_Port>2008</Ope_Port>"
            "<Ope_Port_Sec>2007</Ope_Port_Sec><Ope_Erase_Memory>0</Ope_Erase_Memory>"
-           "<Ope_FileName>" + file + "</Ope_FileName><Ope_Start_Address>" + start + "</Ope_Start_Address>"
-           "<Ope_Memory_Type>0</Ope_Memory_Type><Ope_Bank_Type>" + bankType + "</Ope_Bank_Type>"
-           "<Ope_Read_Back>" + readBack + "</Ope_Read_Back><Ope_Write_CSS>" + writeCss + "</Ope_Write_CSS>"
+           "<Ope_FileName>" +
+           file + "</Ope_FileName><Ope_Start_Address>" + start +
+           "</Ope_Start_Address>"
+           "<Ope_Memory_Type>0</Ope_Memory_Type><Ope_Bank_Type>" +
+           bankType +
+           "</Ope_Bank_Type>"
+           "<Ope_Read_Back>" +
+           readBack + "</Ope_Read_Back><Ope_Write_CSS>" + writeCss +
+           "</Ope_Write_CSS>"
            "<Ope_Address_CSS>0x07A00</Ope_Address_CSS><Ope_Command_CSS>0x02</Ope_Command_CSS>"
            "<Ope_Write_Internal_Data>0</Ope_Write_Internal_Data><Ope_WID_Address>0x07810</Ope_WID_Address>"
            "<Ope_WID_Command>0x02</Ope_WID_Command><Ope_WID_Data>0x00, 0x00, 0x00, 0x01</Ope_WID_Data>"
-           "<Ope_GoToApp_After>" + goToAppAfter + "</Ope_GoToApp_After></Operation>";
+           "<Ope_GoToApp_After>" +
+           goToAppAfter + "</Ope_GoToApp_After></Operation>";
 }
 
 class UpdateScript : public ::testing::Test {
@@ -109,8 +116,9 @@ TEST_F(UpdateScript, FolderPathTheScriptCannotNameIsRefused) {
 }
 
 TEST_F(UpdateScript, ReplacesAnEarlierScriptCompletely) {
-    test::Write_File(prog / "Ethernet_Update.xml",
-                     "<?xml version=\"1.0\"?><Ethernet_Update><Old>kept?</Old></Ethernet_Update>" + std::string(5000, ' '));
+    test::Write_File(
+        prog / "Ethernet_Update.xml",
+        "<?xml version=\"1.0\"?><Ethernet_Update><Old>kept?</Old></Ethernet_Update>" + std::string(5000, ' '));
     choices.option = UpdateOption::Firmware;
     choices.readBack = false;
     EXPECT_EQ(Written(), kHead + Firmware("0", "1") + kTail);

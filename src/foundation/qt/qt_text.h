@@ -14,8 +14,6 @@ inline QString Q(const std::filesystem::path& path) { return QString::fromStdStr
 
 // Text n of the loaded table.
 inline QString Text(const SharedState& state, int number) { return Q(state.Text_Table[number]); }
-inline QString Render(const SharedState& state, const Message& message) {
-    return Q(message.Render(state.Text_Table));
-}
+inline QString Render(const SharedState& state, const Message& message) { return Q(message.Render(state.Text_Table)); }
 
 }  // namespace cs
