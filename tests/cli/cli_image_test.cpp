@@ -140,8 +140,17 @@ TEST(CliCompile, PathLongerThanTheSystemAllowsIsReportedAsSuch) {
     }
 }
 
-TEST(CliCompile, RunningOutOfMemoryEndsWithAMessage) {
+// GCC names the address sanitiser with a macro, clang with a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define CS_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CS_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+TEST(CliCompile, RunningOutOfMemoryEndsWithAMessage) {
+#if defined(CS_ADDRESS_SANITIZER)
     GTEST_SKIP() << "an address space limit and the address sanitiser do not go together";
 #endif
     TempDir dir;
