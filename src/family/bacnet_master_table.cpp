@@ -143,38 +143,15 @@ struct GridColumns {
     int device, objectType, dataType, instance, property, priority, numByte, enableDestination, destinationNetwork,
         destinationLength, destinationAddress, pollTime, maxError, position, startBit;
 };
-constexpr GridColumns kReadColumns{2137,
-                                   kBrDevice,
-                                   kBrObjectType,
-                                   0,
-                                   kBrInstance,
-                                   kBrProperty,
-                                   0,
-                                   kBrNumByte,
-                                   kBrEnableDestination,
-                                   kBrDestinationNetwork,
-                                   kBrDestinationLength,
-                                   kBrDestinationAddress,
-                                   kBrPollTime,
-                                   kBrMaxError,
-                                   kBrPosition,
-                                   kBrStartBit};
-constexpr GridColumns kWriteColumns{2146,
-                                    kBwDevice,
-                                    kBwObjectType,
-                                    kBwDataType,
-                                    kBwInstance,
-                                    kBwProperty,
-                                    kBwPriority,
-                                    kBwNumByte,
-                                    kBwEnableDestination,
-                                    kBwDestinationNetwork,
-                                    kBwDestinationLength,
-                                    kBwDestinationAddress,
-                                    kBwPollTime,
-                                    kBwMaxError,
-                                    kBwPosition,
-                                    kBwStartBit};
+// clang-format off
+constexpr GridColumns kReadColumns{2137, kBrDevice, kBrObjectType, 0, kBrInstance, kBrProperty, 0, kBrNumByte,
+                                   kBrEnableDestination, kBrDestinationNetwork, kBrDestinationLength,
+                                   kBrDestinationAddress, kBrPollTime, kBrMaxError, kBrPosition, kBrStartBit};
+constexpr GridColumns kWriteColumns{2146, kBwDevice, kBwObjectType, kBwDataType, kBwInstance, kBwProperty,
+                                    kBwPriority, kBwNumByte, kBwEnableDestination, kBwDestinationNetwork,
+                                    kBwDestinationLength, kBwDestinationAddress, kBwPollTime, kBwMaxError,
+                                    kBwPosition, kBwStartBit};
+// clang-format on
 
 bool Outside(int64_t value, int64_t low, int64_t high) { return value < low || value > high; }
 

@@ -17,48 +17,18 @@ namespace cs {
 // the key. (The variant that hides column 2 keys its rows on the Object Type, column 3.)
 TableSchema BACnet_Master_Schema();
 
+// clang-format off
 enum BACnetReadColumn {
-    kBrEnable = 1,
-    kBrDevice,
-    kBrObjectType,
-    kBrInstance,
-    kBrProperty,
-    kBrNumByte,
-    kBrEnableDestination,
-    kBrDestinationNetwork,
-    kBrDestinationLength,
-    kBrDestinationAddress,
-    kBrPollTime,
-    kBrMaxError,
-    kBrPosition,
-    kBrStartBit,
-    kBrSwap,
-    kBrGap,
-    kBrMnemonic,
+    kBrEnable = 1, kBrDevice, kBrObjectType, kBrInstance, kBrProperty, kBrNumByte, kBrEnableDestination,
+    kBrDestinationNetwork, kBrDestinationLength, kBrDestinationAddress, kBrPollTime, kBrMaxError, kBrPosition,
+    kBrStartBit, kBrSwap, kBrGap, kBrMnemonic,
 };
 enum BACnetWriteColumn {
-    kBwEnable = 1,
-    kBwDevice,
-    kBwObjectType,
-    kBwDataType,
-    kBwInstance,
-    kBwProperty,
-    kBwPriority,
-    kBwNumByte,
-    kBwEnableDestination,
-    kBwDestinationNetwork,
-    kBwDestinationLength,
-    kBwDestinationAddress,
-    kBwOnChange,
-    kBwOnTimer,
-    kBwPollTime,
-    kBwMaxError,
-    kBwPosition,
-    kBwStartBit,
-    kBwSwap,
-    kBwGap,
-    kBwMnemonic,
+    kBwEnable = 1, kBwDevice, kBwObjectType, kBwDataType, kBwInstance, kBwProperty, kBwPriority, kBwNumByte,
+    kBwEnableDestination, kBwDestinationNetwork, kBwDestinationLength, kBwDestinationAddress, kBwOnChange,
+    kBwOnTimer, kBwPollTime, kBwMaxError, kBwPosition, kBwStartBit, kBwSwap, kBwGap, kBwMnemonic,
 };
+// clang-format on
 
 // Size in bytes of the internal data array the positions point into.
 inline constexpr int kBACnetMasterNByte = 1438;
