@@ -169,11 +169,10 @@ int Run_Certs(CliContext& context, const std::vector<std::string>& args) {
 
     const std::time_t now = std::time(nullptr);
     Report report;
-    report.tlsOn = parGen.TLS_Server_Enable;
+    report.tlsOn = parGen.tlsOn;
     if (report.tlsOn)
-        report.server = Inspect_Server({parGen.TLS_Server_Key, parGen.TLS_Server_Key_Password,
-                                        parGen.TLS_Server_Server_Certificate, parGen.TLS_Server_Root_Certificate},
-                                       now);
+        report.server = Inspect_Server(
+            {parGen.tlsKey, parGen.tlsKeyPassword, parGen.tlsServerCertificate, parGen.tlsRootCertificate}, now);
     report.known = Inspect_Known(Known_Cert_Rows(known.Grid(0)), now);
 
     if (json)

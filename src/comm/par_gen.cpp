@@ -98,7 +98,7 @@ std::optional<int32_t> ParGen_Integer(std::string_view text) {
 
 ParGen New_ParGen() {
     ParGen parGen;
-    parGen.Eth_Conn_Secondary_DNS = {"8", "8", "8", "8"};
+    parGen.secondaryDns = {"8", "8", "8", "8"};
     return parGen;
 }
 

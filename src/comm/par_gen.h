@@ -19,41 +19,41 @@ struct ParGen {
     ParGen();
 
     // IEC 61850 server interface
-    Octets IEC61850_Server_IP;
-    Octets IEC61850_Server_SM;
-    Octets IEC61850_Server_GAT;
-    bool IEC61850_Server_EN_GAT;
-    std::string IEC61850_Server_Port;
-    std::string IEC61850_Server_Password;
-    std::string IEC61850_Server_Name_Of_Server;
+    Octets serverAddress;
+    Octets serverMask;
+    Octets serverGateway;
+    bool serverGatewayOn;
+    std::string serverPort;
+    std::string serverPassword;
+    std::string serverName;
 
     // Ethernet connection
-    std::string Eth_Conn_Device_Name;
-    bool Eth_Conn_DHCP_Cable;
-    bool Eth_Conn_DHCP_WiFi;
-    bool Eth_Conn_Enable_DNS;
-    Octets Eth_Conn_Primary_DNS;
-    Octets Eth_Conn_Secondary_DNS;
+    std::string deviceName;
+    bool dhcpOnCable;
+    bool dhcpOnWiFi;
+    bool dnsOn;
+    Octets primaryDns;
+    Octets secondaryDns;
 
     // TLS server credentials; key and certificates may span several lines
-    bool TLS_Server_Enable;
-    std::string TLS_Server_Key;
-    std::string TLS_Server_Key_Password;
-    std::string TLS_Server_Server_Certificate;
-    std::string TLS_Server_Root_Certificate;
-    bool TLS_Server_Enable_Known_Cert;
+    bool tlsOn;
+    std::string tlsKey;
+    std::string tlsKeyPassword;
+    std::string tlsServerCertificate;
+    std::string tlsRootCertificate;
+    bool tlsKnownCertsOnly;
 
     // EtherNet/IP adapter
-    Octets EtherNetIP_IP;
-    Octets EtherNetIP_SM;
-    Octets EtherNetIP_GAT;
-    bool EtherNetIP_EN_GAT;
-    std::string EtherNetIP_NB_Input;
-    std::string EtherNetIP_NB_Output;
+    Octets etherNetIpAddress;
+    Octets etherNetIpMask;
+    Octets etherNetIpGateway;
+    bool etherNetIpGatewayOn;
+    std::string etherNetIpInputSize;
+    std::string etherNetIpOutputSize;
 
     // NTP client
-    std::string NTP_Server_URL;
-    std::string NTP_Poll_Time;
+    std::string ntpServer;
+    std::string ntpPollTime;
 
     bool operator==(const ParGen&) const = default;
 };

@@ -36,22 +36,20 @@ std::optional<Message> Controllo_Dati(const ParGen& p) {
         return failure.has_value();
     };
 
-    if (p.Eth_Conn_Enable_DNS && (failed(&ParGen::Eth_Conn_Primary_DNS) || failed(&ParGen::Eth_Conn_Secondary_DNS)))
-        return failure;
-    if (failed(&ParGen::IEC61850_Server_IP) || failed(&ParGen::IEC61850_Server_SM)) return failure;
-    if (p.IEC61850_Server_EN_GAT && failed(&ParGen::IEC61850_Server_GAT)) return failure;
-    if (!In_Range(p.IEC61850_Server_Port, 0, 65535) || Number(p.IEC61850_Server_Port) == 10000)
-        return Message{Failure_Text(&ParGen::IEC61850_Server_Port)};
-    if (Trim(p.IEC61850_Server_Name_Of_Server).empty())
-        return Message{Failure_Text(&ParGen::IEC61850_Server_Name_Of_Server)};
-    if (failed(&ParGen::EtherNetIP_IP) || failed(&ParGen::EtherNetIP_SM)) return failure;
-    if (p.EtherNetIP_EN_GAT && failed(&ParGen::EtherNetIP_GAT)) return failure;
+    if (p.dnsOn && (failed(&ParGen::primaryDns) || failed(&ParGen::secondaryDns))) return failure;
+    if (failed(&ParGen::serverAddress) || failed(&ParGen::serverMask)) return failure;
+    if (p.serverGatewayOn && failed(&ParGen::serverGateway)) return failure;
+    if (!In_Range(p.serverPort, 0, 65535) || Number(p.serverPort) == 10000)
+        return Message{Failure_Text(&ParGen::serverPort)};
+    if (Trim(p.serverName).empty()) return Message{Failure_Text(&ParGen::serverName)};
+    if (failed(&ParGen::etherNetIpAddress) || failed(&ParGen::etherNetIpMask)) return failure;
+    if (p.etherNetIpGatewayOn && failed(&ParGen::etherNetIpGateway)) return failure;
     const std::string maxBytes = std::to_string(kEtherNetIP_Max_Bytes);
-    if (!In_Range(p.EtherNetIP_NB_Input, 0, kEtherNetIP_Max_Bytes))
-        return Message{Failure_Text(&ParGen::EtherNetIP_NB_Input), maxBytes};
-    if (!In_Range(p.EtherNetIP_NB_Output, 0, kEtherNetIP_Max_Bytes))
-        return Message{Failure_Text(&ParGen::EtherNetIP_NB_Output), maxBytes};
-    if (!In_Range(p.NTP_Poll_Time, 0, 10000000)) return Message{Failure_Text(&ParGen::NTP_Poll_Time)};
+    if (!In_Range(p.etherNetIpInputSize, 0, kEtherNetIP_Max_Bytes))
+        return Message{Failure_Text(&ParGen::etherNetIpInputSize), maxBytes};
+    if (!In_Range(p.etherNetIpOutputSize, 0, kEtherNetIP_Max_Bytes))
+        return Message{Failure_Text(&ParGen::etherNetIpOutputSize), maxBytes};
+    if (!In_Range(p.ntpPollTime, 0, 10000000)) return Message{Failure_Text(&ParGen::ntpPollTime)};
     // The device keeps these texts one byte per character; the message names the element.
     for (const ParGenField& field : ParGen_Fields()) {
         if (!field.Has(field_trait::kOneByte)) continue;

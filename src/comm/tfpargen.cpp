@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,7 +141,7 @@ void TFParGen::RePosition_Object_Ethernet_Connection() {
 
 void TFParGen::RePosition_Object_IEC61850_Server() {
     // Under cable DHCP the device ignores the address octets; they stay stored and checked.
-    const bool fixedAddress = !Check_Box(&ParGen::Eth_Conn_DHCP_Cable)->isChecked();
+    const bool fixedAddress = !Check_Box(&ParGen::dhcpOnCable)->isChecked();
     for (const FieldControls& c : controls_)
         if (c.field->panel == ParGenPanel::IEC61850_Server)
             for (QLineEdit* octet : c.octets)
@@ -151,7 +150,7 @@ void TFParGen::RePosition_Object_IEC61850_Server() {
 }
 
 void TFParGen::RePosition_Object_TLS_Server() {
-    QCheckBox* enable = Check_Box(&ParGen::TLS_Server_Enable);
+    QCheckBox* enable = Check_Box(&ParGen::tlsOn);
     const bool on = enable->isChecked();
     for (const FieldControls& c : controls_) {
         if (c.field->panel != ParGenPanel::TLS_Server || c.box == enable) continue;
@@ -221,27 +220,10 @@ void TFParGen::Show_Field(QLineEdit* field) {
     field->selectAll();
 }
 
-void TFParGen::Btn_CancelClick() {
-    if (Is_Change && !Dialogs::Ask_Discard_Changes(this)) return;
-    reject();
-}
+// Cancel, Esc and the close box all end in reject(), which asks the discard question while Is_Change is set.
+void TFParGen::Btn_CancelClick() { reject(); }
 
-void TFParGen::closeEvent(QCloseEvent* event) {
-    // The close box asks as Cancel does.
-    if (Is_Change && isVisible() && !Dialogs::Ask_Discard_Changes(this)) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void TFParGen::keyPressEvent(QKeyEvent* event) {
-    // Esc is the Cancel button, with its question.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        Btn_CancelClick();
-    else
-        QDialog::keyPressEvent(event);
-}
+bool TFParGen::Has_Unsaved_Edits() { return Is_Change; }
 
 void TFParGen::On_Change() { Is_Change = true; }
 

@@ -76,8 +76,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool Has_Unsaved_Edits() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

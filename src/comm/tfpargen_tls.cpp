@@ -75,14 +75,10 @@ TlsServerRows::TlsServerRows(TFParGen& window, SharedState& state, QWidget* body
     connect(Btn_New_Key, &QPushButton::clicked, this, &TlsServerRows::Create_Key_And_Request);
 }
 
-LongTextEdit* TlsServerRows::Key() const { return window_.Long_Text(&ParGen::TLS_Server_Key); }
-QLineEdit* TlsServerRows::Key_Password() const { return window_.Line_Edit(&ParGen::TLS_Server_Key_Password); }
-LongTextEdit* TlsServerRows::Server_Certificate() const {
-    return window_.Long_Text(&ParGen::TLS_Server_Server_Certificate);
-}
-LongTextEdit* TlsServerRows::Root_Certificate() const {
-    return window_.Long_Text(&ParGen::TLS_Server_Root_Certificate);
-}
+LongTextEdit* TlsServerRows::Key() const { return window_.Long_Text(&ParGen::tlsKey); }
+QLineEdit* TlsServerRows::Key_Password() const { return window_.Line_Edit(&ParGen::tlsKeyPassword); }
+LongTextEdit* TlsServerRows::Server_Certificate() const { return window_.Long_Text(&ParGen::tlsServerCertificate); }
+LongTextEdit* TlsServerRows::Root_Certificate() const { return window_.Long_Text(&ParGen::tlsRootCertificate); }
 
 void TlsServerRows::Set_Lang() {
     for (QPushButton* button : {Btn_Load_Key, Btn_Load_Server_Cert, Btn_Load_Root_Cert}) {

@@ -8,16 +8,16 @@ Bytes Build_Param_Bank(const TParam_Bank& v) {
     Bytes bank(kBank1Size, 0);
     for (const FieldLayout& field : kParamBankFields)
         if (field.constant) Put_Constant(bank, 0, field);
-    Put_Ip(bank, 0, Param_Field("EtherNetIP_IP"), v.EtherNetIP_IP);
-    Put_Ip(bank, 0, Param_Field("EtherNetIP_SM"), v.EtherNetIP_SM);
-    Put_Ip(bank, 0, Param_Field("EtherNetIP_GAT"), v.EtherNetIP_GAT);
+    Put_Ip(bank, 0, Param_Field("EtherNetIP_Address"), v.EtherNetIP_Address);
+    Put_Ip(bank, 0, Param_Field("EtherNetIP_Mask"), v.EtherNetIP_Mask);
+    Put_Ip(bank, 0, Param_Field("EtherNetIP_Gateway"), v.EtherNetIP_Gateway);
     Put_Number(bank, 0, Param_Field("NTP_Name_Add"), v.NTP_Name_Add);
-    Put_Number(bank, 0, Param_Field("NTP_Poll_Time"), v.NTP_Poll_Time);
-    Put_Number(bank, 0, Param_Field("EtherNetIP_NB_Input"), v.EtherNetIP_NB_Input);
-    Put_Number(bank, 0, Param_Field("EtherNetIP_NB_Output"), v.EtherNetIP_NB_Output);
-    Put_Ip(bank, 0, Param_Field("IEC61850_Server_IP"), v.IEC61850_Server_IP);
-    Put_Ip(bank, 0, Param_Field("IEC61850_Server_SM"), v.IEC61850_Server_SM);
-    Put_Ip(bank, 0, Param_Field("IEC61850_Server_GAT"), v.IEC61850_Server_GAT);
+    Put_Number(bank, 0, Param_Field("NTP_Poll_Seconds"), v.NTP_Poll_Seconds);
+    Put_Number(bank, 0, Param_Field("EtherNetIP_Input_Size"), v.EtherNetIP_Input_Size);
+    Put_Number(bank, 0, Param_Field("EtherNetIP_Output_Size"), v.EtherNetIP_Output_Size);
+    Put_Ip(bank, 0, Param_Field("Server_Address"), v.Server_Address);
+    Put_Ip(bank, 0, Param_Field("Server_Mask"), v.Server_Mask);
+    Put_Ip(bank, 0, Param_Field("Server_Gateway"), v.Server_Gateway);
     Put_Number(bank, 0, Param_Field("Flags"), v.DHCP_Cable ? kFlagDhcpCable : 0);
     Put_Text(bank, 0, Param_Field("Host_Name"), v.Host_Name);
     Put_Ip(bank, 0, Param_Field("Secondary_DNS"), v.Secondary_DNS);

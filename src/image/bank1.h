@@ -24,19 +24,19 @@ inline constexpr FieldLayout kParamBankFields[] = {
     {"Line_Speed_A", 0x000, 4, FieldKind::Number32, "Constant", 250000},
     {"Line_Speed_B", 0x004, 4, FieldKind::Number32, "Constant", 250000},
     {"Line_Speed_C", 0x00C, 4, FieldKind::Number32, "Constant", 9600},
-    {"EtherNetIP_IP", 0x028, 4, FieldKind::Ip, "EtherNet/IP address"},
-    {"EtherNetIP_SM", 0x02C, 4, FieldKind::Ip, "EtherNet/IP subnet mask"},
-    {"EtherNetIP_GAT", 0x030, 4, FieldKind::Ip, "EtherNet/IP gateway"},
+    {"EtherNetIP_Address", 0x028, 4, FieldKind::Ip, "EtherNet/IP address"},
+    {"EtherNetIP_Mask", 0x02C, 4, FieldKind::Ip, "EtherNet/IP subnet mask"},
+    {"EtherNetIP_Gateway", 0x030, 4, FieldKind::Ip, "EtherNet/IP gateway"},
     {"Update_Port", 0x034, 2, FieldKind::Number16, "Constant", 10000},
     {"Next_Port_A", 0x036, 2, FieldKind::Number16, "Constant", 10001},
     {"Next_Port_B", 0x038, 2, FieldKind::Number16, "Constant", 10001},
     {"NTP_Name_Add", 0x03C, 4, FieldKind::Address32, "NTP server name address"},
-    {"NTP_Poll_Time", 0x040, 4, FieldKind::Number32, "NTP poll time (s)"},
-    {"EtherNetIP_NB_Input", 0x074, 4, FieldKind::Number32, "EtherNet/IP input size (bytes)"},
-    {"EtherNetIP_NB_Output", 0x078, 4, FieldKind::Number32, "EtherNet/IP output size (bytes)"},
-    {"IEC61850_Server_IP", 0x184, 4, FieldKind::Ip, "IEC 61850 server address"},
-    {"IEC61850_Server_SM", 0x188, 4, FieldKind::Ip, "IEC 61850 server subnet mask"},
-    {"IEC61850_Server_GAT", 0x18C, 4, FieldKind::Ip, "IEC 61850 server gateway"},
+    {"NTP_Poll_Seconds", 0x040, 4, FieldKind::Number32, "NTP poll time (s)"},
+    {"EtherNetIP_Input_Size", 0x074, 4, FieldKind::Number32, "EtherNet/IP input size (bytes)"},
+    {"EtherNetIP_Output_Size", 0x078, 4, FieldKind::Number32, "EtherNet/IP output size (bytes)"},
+    {"Server_Address", 0x184, 4, FieldKind::Ip, "IEC 61850 server address"},
+    {"Server_Mask", 0x188, 4, FieldKind::Ip, "IEC 61850 server subnet mask"},
+    {"Server_Gateway", 0x18C, 4, FieldKind::Ip, "IEC 61850 server gateway"},
     {"Firmware_DNS", 0x1B4, 8, FieldKind::Raw, "Constant", 8},
     {"Flags", 0x4E8, 2, FieldKind::Flags16, "Flags (bit 0: DHCP on the cable)"},
     {"Host_Name", 0x514, 32, FieldKind::Text, "Host name"},
@@ -62,16 +62,16 @@ inline constexpr std::string_view kParamBankVersion = "1.000";
 // The values of the device's parameter record (bank 1) before they are laid out. The initial values
 // are those of a project without ParGen.xml.
 struct TParam_Bank {
-    IPv4 EtherNetIP_IP{192, 168, 2, 205};
-    IPv4 EtherNetIP_SM{255, 255, 255, 0};
-    IPv4 EtherNetIP_GAT{255, 255, 255, 255};  // 255.255.255.255: no gateway
-    uint32_t NTP_Name_Add = 0;                // device address of the NTP server name, 0 when none
-    uint32_t NTP_Poll_Time = 0;
-    uint32_t EtherNetIP_NB_Input = 0;
-    uint32_t EtherNetIP_NB_Output = 0;
-    IPv4 IEC61850_Server_IP{};
-    IPv4 IEC61850_Server_SM{};
-    IPv4 IEC61850_Server_GAT{};
+    IPv4 EtherNetIP_Address{192, 168, 2, 205};
+    IPv4 EtherNetIP_Mask{255, 255, 255, 0};
+    IPv4 EtherNetIP_Gateway{255, 255, 255, 255};  // 255.255.255.255: no gateway
+    uint32_t NTP_Name_Add = 0;                    // device address of the NTP server name, 0 when none
+    uint32_t NTP_Poll_Seconds = 0;
+    uint32_t EtherNetIP_Input_Size = 0;
+    uint32_t EtherNetIP_Output_Size = 0;
+    IPv4 Server_Address{};
+    IPv4 Server_Mask{};
+    IPv4 Server_Gateway{};
     bool DHCP_Cable = false;
     std::string Host_Name;  // one-byte text
     IPv4 Secondary_DNS{};

@@ -32,33 +32,32 @@ void Read_ParGen(const std::filesystem::path& file, TParam_Bank& bank1, std::str
     const ParGen p = Load_ParGen(file);
     const ParGen d;  // the values of missing elements
 
-    bank1.IEC61850_Server_IP = Address(p.IEC61850_Server_IP, d.IEC61850_Server_IP);
-    bank1.IEC61850_Server_SM = Address(p.IEC61850_Server_SM, d.IEC61850_Server_SM);
-    bank1.IEC61850_Server_GAT =
-        p.IEC61850_Server_EN_GAT ? Address(p.IEC61850_Server_GAT, d.IEC61850_Server_GAT) : kNoGateway;
-    block.port = static_cast<uint16_t>(Number(p.IEC61850_Server_Port, d.IEC61850_Server_Port));
-    block.Password = One_Byte_Text(p.IEC61850_Server_Password);
-    bank1.Server_Name = One_Byte_Text(p.IEC61850_Server_Name_Of_Server);
-    bank1.Host_Name = One_Byte_Text(p.Eth_Conn_Device_Name);
-    bank1.DHCP_Cable = p.Eth_Conn_DHCP_Cable;
-    bank1.Primary_DNS = p.Eth_Conn_Enable_DNS ? Address(p.Eth_Conn_Primary_DNS, d.Eth_Conn_Primary_DNS) : IPv4{};
-    bank1.Secondary_DNS = p.Eth_Conn_Enable_DNS ? Address(p.Eth_Conn_Secondary_DNS, d.Eth_Conn_Secondary_DNS) : IPv4{};
+    bank1.Server_Address = Address(p.serverAddress, d.serverAddress);
+    bank1.Server_Mask = Address(p.serverMask, d.serverMask);
+    bank1.Server_Gateway = p.serverGatewayOn ? Address(p.serverGateway, d.serverGateway) : kNoGateway;
+    block.port = static_cast<uint16_t>(Number(p.serverPort, d.serverPort));
+    block.Password = One_Byte_Text(p.serverPassword);
+    bank1.Server_Name = One_Byte_Text(p.serverName);
+    bank1.Host_Name = One_Byte_Text(p.deviceName);
+    bank1.DHCP_Cable = p.dhcpOnCable;
+    bank1.Primary_DNS = p.dnsOn ? Address(p.primaryDns, d.primaryDns) : IPv4{};
+    bank1.Secondary_DNS = p.dnsOn ? Address(p.secondaryDns, d.secondaryDns) : IPv4{};
 
     TTLS_Bank& tls = block.TLS_Data;
-    block.TLS_Enable = p.TLS_Server_Enable ? 1 : 0;
-    tls.key = p.TLS_Server_Key;
-    tls.Key_Password = p.TLS_Server_Key_Password;
-    tls.Server_Cert.Certificate = p.TLS_Server_Server_Certificate;
-    tls.Root_Cert.Certificate = p.TLS_Server_Root_Certificate;
-    tls.Known_Cert_En = p.TLS_Server_Enable_Known_Cert ? 1 : 0;
+    block.TLS_Enable = p.tlsOn ? 1 : 0;
+    tls.key = p.tlsKey;
+    tls.Key_Password = p.tlsKeyPassword;
+    tls.Server_Cert.Certificate = p.tlsServerCertificate;
+    tls.Root_Cert.Certificate = p.tlsRootCertificate;
+    tls.Known_Cert_En = p.tlsKnownCertsOnly ? 1 : 0;
 
-    bank1.EtherNetIP_IP = Address(p.EtherNetIP_IP, d.EtherNetIP_IP);
-    bank1.EtherNetIP_SM = Address(p.EtherNetIP_SM, d.EtherNetIP_SM);
-    bank1.EtherNetIP_GAT = p.EtherNetIP_EN_GAT ? Address(p.EtherNetIP_GAT, d.EtherNetIP_GAT) : kNoGateway;
-    bank1.EtherNetIP_NB_Input = static_cast<uint32_t>(Number(p.EtherNetIP_NB_Input, d.EtherNetIP_NB_Input));
-    bank1.EtherNetIP_NB_Output = static_cast<uint32_t>(Number(p.EtherNetIP_NB_Output, d.EtherNetIP_NB_Output));
-    ntpServerName = One_Byte_Text(p.NTP_Server_URL);
-    bank1.NTP_Poll_Time = static_cast<uint32_t>(Number(p.NTP_Poll_Time, d.NTP_Poll_Time, 1000));
+    bank1.EtherNetIP_Address = Address(p.etherNetIpAddress, d.etherNetIpAddress);
+    bank1.EtherNetIP_Mask = Address(p.etherNetIpMask, d.etherNetIpMask);
+    bank1.EtherNetIP_Gateway = p.etherNetIpGatewayOn ? Address(p.etherNetIpGateway, d.etherNetIpGateway) : kNoGateway;
+    bank1.EtherNetIP_Input_Size = static_cast<uint32_t>(Number(p.etherNetIpInputSize, d.etherNetIpInputSize));
+    bank1.EtherNetIP_Output_Size = static_cast<uint32_t>(Number(p.etherNetIpOutputSize, d.etherNetIpOutputSize));
+    ntpServerName = One_Byte_Text(p.ntpServer);
+    bank1.NTP_Poll_Seconds = static_cast<uint32_t>(Number(p.ntpPollTime, d.ntpPollTime, 1000));
     bank1.Has_Version = true;
 }
 

@@ -76,11 +76,11 @@ Project Sound_Project(const std::filesystem::path& dir) {
     const Material& m = Shared_Material();
     Project project;
     project.dir = dir;
-    project.parGen.TLS_Server_Enable = true;
-    project.parGen.TLS_Server_Key = With_Crlf(Key_Pem(m.serverKey.get(), kUtf8Password));
-    project.parGen.TLS_Server_Key_Password = kUtf8Password;
-    project.parGen.TLS_Server_Server_Certificate = Pem(m.server.get());
-    project.parGen.TLS_Server_Root_Certificate = With_Crlf(Pem(m.root.get()));
+    project.parGen.tlsOn = true;
+    project.parGen.tlsKey = With_Crlf(Key_Pem(m.serverKey.get(), kUtf8Password));
+    project.parGen.tlsKeyPassword = kUtf8Password;
+    project.parGen.tlsServerCertificate = Pem(m.server.get());
+    project.parGen.tlsRootCertificate = With_Crlf(Pem(m.root.get()));
     project.known = {{Pem(m.ecServer.get()), "EC client"}, {Pem(m.foreign.get()), "Foreign \"client\""}};
     return project;
 }
@@ -149,15 +149,15 @@ TEST_F(CertsCommand, FlagsWhatDoesNotFit) {
         std::vector<std::pair<std::string, std::string>> findings;  // where, text
     } cases[] = {
         {"mismatched key",
-         [](Project& p, X509*) { p.parGen.TLS_Server_Key = Key_Pem(Shared_Material().foreignKey.get()); },
+         [](Project& p, X509*) { p.parGen.tlsKey = Key_Pem(Shared_Material().foreignKey.get()); },
          {{"server key", "The key does not belong to the server certificate"}}},
         {"wrong password",
-         [](Project& p, X509*) { p.parGen.TLS_Server_Key_Password = "Kennwort-aou-€"; },
+         [](Project& p, X509*) { p.parGen.tlsKeyPassword = "Kennwort-aou-€"; },
          {{"server key", "The key does not open with the key password"}}},
         {"foreign server certificate",
          [](Project& p, X509*) {
-             p.parGen.TLS_Server_Server_Certificate = Pem(Shared_Material().foreign.get());
-             p.parGen.TLS_Server_Key = Key_Pem(Shared_Material().foreignKey.get());
+             p.parGen.tlsServerCertificate = Pem(Shared_Material().foreign.get());
+             p.parGen.tlsKey = Key_Pem(Shared_Material().foreignKey.get());
          },
          {{"server certificate", "The server certificate is not signed by the root certificate"}}},
         {"expired known certificate, given twice",
@@ -187,8 +187,8 @@ TEST_F(CertsCommand, FlagsWhatDoesNotFit) {
 }
 
 TEST_F(CertsCommand, TlsOffLeavesTheServerFieldsOut) {
-    project.parGen.TLS_Server_Enable = false;
-    project.parGen.TLS_Server_Key = "not a key";
+    project.parGen.tlsOn = false;
+    project.parGen.tlsKey = "not a key";
     project.Write();
     const CliResult run = Run_Cli({"certs", project.dir.string(), "--json"});
     EXPECT_EQ(run.exitCode, 0) << run.out;

@@ -16,13 +16,13 @@ Values Of(const ParGenListedPanel& panel) {
 
 TEST(ParGenListing, EveryPanelWithItsCaptionsInWindowOrder) {
     ParGen p = New_ParGen();
-    p.Eth_Conn_Device_Name = "gw-north";
-    p.Eth_Conn_DHCP_WiFi = true;  // not a choice of this model: not listed
-    p.IEC61850_Server_EN_GAT = true;
-    p.IEC61850_Server_Password = "pw";
-    p.TLS_Server_Enable = true;
-    p.TLS_Server_Server_Certificate = "-----BEGIN CERTIFICATE-----\nAAAA\n";
-    p.NTP_Poll_Time = "60";
+    p.deviceName = "gw-north";
+    p.dhcpOnWiFi = true;  // not a choice of this model: not listed
+    p.serverGatewayOn = true;
+    p.serverPassword = "pw";
+    p.tlsOn = true;
+    p.tlsServerCertificate = "-----BEGIN CERTIFICATE-----\nAAAA\n";
+    p.ntpPollTime = "60";
     const std::vector<ParGenListedPanel> panels = List_ParGen(p, "yes", "no");
     ASSERT_EQ(panels.size(), 5u);
     EXPECT_EQ(panels[0].caption, 1932);

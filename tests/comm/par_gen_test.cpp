@@ -19,32 +19,32 @@ ParGen Parse(const std::string& xml) { return Parse_ParGen(xml, "ParGen.xml"); }
 // line breaks of every kind.
 ParGen Unusual_Values() {
     ParGen p;
-    p.IEC61850_Server_IP = {"010", "", " 7", "300"};
-    p.IEC61850_Server_SM = {"a", "b", "c", "d"};
-    p.IEC61850_Server_GAT = {"1", "2", "3", "999"};
-    p.IEC61850_Server_Port = "0102";
-    p.IEC61850_Server_Password = "pässwörd <&> \"'";
-    p.IEC61850_Server_Name_Of_Server = "  Ünïcode  ";
-    p.Eth_Conn_Device_Name = "host-name\t";
-    p.Eth_Conn_Primary_DNS = {"9", "9", "9", "9"};
-    p.Eth_Conn_Secondary_DNS = {"1", "0", "0", "1"};
-    p.TLS_Server_Key = "-----BEGIN PRIVATE KEY-----\r\nMIIE\r\n-----END PRIVATE KEY-----\r\n";
-    p.TLS_Server_Key_Password = " ";
-    p.TLS_Server_Server_Certificate = "line one\nline two\n\n  indented\n";
-    p.TLS_Server_Root_Certificate = "old mac\rbreaks\r\r";
-    p.EtherNetIP_IP = {"172", "16", "0", "200"};
-    p.EtherNetIP_SM = {"255", "255", "0", "0"};
-    p.EtherNetIP_GAT = {"172", "16", "0", "1"};
-    p.EtherNetIP_NB_Input = "0";
-    p.EtherNetIP_NB_Output = "+12";
-    p.NTP_Server_URL = "pool.ntp.example";
-    p.NTP_Poll_Time = "3600";
+    p.serverAddress = {"010", "", " 7", "300"};
+    p.serverMask = {"a", "b", "c", "d"};
+    p.serverGateway = {"1", "2", "3", "999"};
+    p.serverPort = "0102";
+    p.serverPassword = "pässwörd <&> \"'";
+    p.serverName = "  Ünïcode  ";
+    p.deviceName = "host-name\t";
+    p.primaryDns = {"9", "9", "9", "9"};
+    p.secondaryDns = {"1", "0", "0", "1"};
+    p.tlsKey = "-----BEGIN PRIVATE KEY-----\r\nMIIE\r\n-----END PRIVATE KEY-----\r\n";
+    p.tlsKeyPassword = " ";
+    p.tlsServerCertificate = "line one\nline two\n\n  indented\n";
+    p.tlsRootCertificate = "old mac\rbreaks\r\r";
+    p.etherNetIpAddress = {"172", "16", "0", "200"};
+    p.etherNetIpMask = {"255", "255", "0", "0"};
+    p.etherNetIpGateway = {"172", "16", "0", "1"};
+    p.etherNetIpInputSize = "0";
+    p.etherNetIpOutputSize = "+12";
+    p.ntpServer = "pool.ntp.example";
+    p.ntpPollTime = "3600";
     return p;
 }
 
 void Set_All_Flags(ParGen& p, bool on) {
-    p.IEC61850_Server_EN_GAT = p.Eth_Conn_DHCP_Cable = p.Eth_Conn_Enable_DNS = on;
-    p.TLS_Server_Enable = p.TLS_Server_Enable_Known_Cert = p.EtherNetIP_EN_GAT = on;
+    p.serverGatewayOn = p.dhcpOnCable = p.dnsOn = on;
+    p.tlsOn = p.tlsKnownCertsOnly = p.etherNetIpGatewayOn = on;
 }
 
 // The four elements of an address per line: left as written.
@@ -69,45 +69,45 @@ TEST(ParGen, NewProjectDefaults) {
     test::TempDir dir;
     const ParGen p = Load_ParGen(dir / "ParGen.xml");
     EXPECT_EQ(p, New_ParGen());
-    EXPECT_EQ(p.IEC61850_Server_IP, (Octets{"192", "168", "0", "10"}));
-    EXPECT_EQ(p.IEC61850_Server_SM, (Octets{"255", "255", "255", "0"}));
-    EXPECT_EQ(p.IEC61850_Server_GAT, (Octets{"192", "168", "0", "1"}));
-    EXPECT_FALSE(p.IEC61850_Server_EN_GAT);
-    EXPECT_EQ(p.IEC61850_Server_Port, "102");
-    EXPECT_EQ(p.IEC61850_Server_Name_Of_Server, "Gateway");
-    EXPECT_FALSE(p.Eth_Conn_Enable_DNS);
-    EXPECT_EQ(p.Eth_Conn_Primary_DNS, (Octets{"8", "8", "8", "8"}));
-    EXPECT_EQ(p.Eth_Conn_Secondary_DNS, (Octets{"8", "8", "8", "8"}));
-    EXPECT_FALSE(p.TLS_Server_Enable);
-    EXPECT_EQ(p.TLS_Server_Key, "");
-    EXPECT_EQ(p.EtherNetIP_IP, (Octets{"192", "168", "0", "5"}));
-    EXPECT_EQ(p.EtherNetIP_SM, (Octets{"255", "255", "255", "0"}));
-    EXPECT_EQ(p.EtherNetIP_GAT, (Octets{"192", "168", "0", "1"}));
-    EXPECT_FALSE(p.EtherNetIP_EN_GAT);
-    EXPECT_EQ(p.EtherNetIP_NB_Input, "496");
-    EXPECT_EQ(p.EtherNetIP_NB_Output, "496");
-    EXPECT_EQ(p.NTP_Server_URL, "");
-    EXPECT_EQ(p.NTP_Poll_Time, "");
+    EXPECT_EQ(p.serverAddress, (Octets{"192", "168", "0", "10"}));
+    EXPECT_EQ(p.serverMask, (Octets{"255", "255", "255", "0"}));
+    EXPECT_EQ(p.serverGateway, (Octets{"192", "168", "0", "1"}));
+    EXPECT_FALSE(p.serverGatewayOn);
+    EXPECT_EQ(p.serverPort, "102");
+    EXPECT_EQ(p.serverName, "Gateway");
+    EXPECT_FALSE(p.dnsOn);
+    EXPECT_EQ(p.primaryDns, (Octets{"8", "8", "8", "8"}));
+    EXPECT_EQ(p.secondaryDns, (Octets{"8", "8", "8", "8"}));
+    EXPECT_FALSE(p.tlsOn);
+    EXPECT_EQ(p.tlsKey, "");
+    EXPECT_EQ(p.etherNetIpAddress, (Octets{"192", "168", "0", "5"}));
+    EXPECT_EQ(p.etherNetIpMask, (Octets{"255", "255", "255", "0"}));
+    EXPECT_EQ(p.etherNetIpGateway, (Octets{"192", "168", "0", "1"}));
+    EXPECT_FALSE(p.etherNetIpGatewayOn);
+    EXPECT_EQ(p.etherNetIpInputSize, "496");
+    EXPECT_EQ(p.etherNetIpOutputSize, "496");
+    EXPECT_EQ(p.ntpServer, "");
+    EXPECT_EQ(p.ntpPollTime, "");
 }
 
 TEST(ParGen, MissingElementsTakeTheirDefaultsAndSecondaryDnsIs8844) {
     EXPECT_EQ(Parse("<Par_Gen/>"), ParGen{});
-    EXPECT_EQ(ParGen{}.Eth_Conn_Secondary_DNS, (Octets{"8", "8", "4", "4"}));
+    EXPECT_EQ(ParGen{}.secondaryDns, (Octets{"8", "8", "4", "4"}));
     // Only the last two secondary octets missing.
     const ParGen p = Parse(
         "<Par_Gen><Eth_Conn_Secondary_DNS1>1</Eth_Conn_Secondary_DNS1>"
         "<Eth_Conn_Secondary_DNS2>2</Eth_Conn_Secondary_DNS2></Par_Gen>");
-    EXPECT_EQ(p.Eth_Conn_Secondary_DNS, (Octets{"1", "2", "4", "4"}));
+    EXPECT_EQ(p.secondaryDns, (Octets{"1", "2", "4", "4"}));
 }
 
 TEST(ParGen, FirstElementIsTheRootWhateverComesBeforeIt) {
     const std::string body = "<IEC61850_Server_Port>7</IEC61850_Server_Port>";
-    EXPECT_EQ(Parse("<Other>" + body + "</Other>").IEC61850_Server_Port, "7");
+    EXPECT_EQ(Parse("<Other>" + body + "</Other>").serverPort, "7");
     for (const std::string prolog : {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "<!--x-->", "<?pi?>"})
-        EXPECT_EQ(Parse(prolog + "<Par_Gen>" + body + "</Par_Gen>").IEC61850_Server_Port, "7") << prolog;
+        EXPECT_EQ(Parse(prolog + "<Par_Gen>" + body + "</Par_Gen>").serverPort, "7") << prolog;
     EXPECT_EQ(Parse("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Par_Gen><Eth_Conn_Device_Name>\xE9"
                     "</Eth_Conn_Device_Name></Par_Gen>")
-                  .Eth_Conn_Device_Name,
+                  .deviceName,
               "\u00E9");
 }
 
@@ -123,8 +123,8 @@ TEST(ParGen, EveryValueSurvivesSaveAndLoadExactly) {
 
 TEST(ParGen, SavedDocumentLayout) {
     ParGen p = New_ParGen();
-    p.TLS_Server_Key = "a\r\nb";
-    p.Eth_Conn_DHCP_Cable = true;
+    p.tlsKey = "a\r\nb";
+    p.dhcpOnCable = true;
     const std::string xml = ParGen_To_Xml(p);
     EXPECT_EQ(xml.rfind("<Par_Gen><IEC61850_Server_IP1>192</IEC61850_Server_IP1>", 0), 0u) << xml;
     EXPECT_TRUE(xml.ends_with("</NTP_Poll_Time></Par_Gen><!--SW_VERSION = 1.000-->") ||
@@ -174,13 +174,13 @@ TEST(ParGen, OlderNamesAreReadAndSavedUnderTheCurrentNames) {
     test::TempDir dir;
     std::filesystem::copy_file(std::filesystem::path(CS_TEST_DATA) / "older_version.xml", dir / "ParGen.xml");
     const ParGen p = Load_ParGen(dir / "ParGen.xml");
-    EXPECT_EQ(p.IEC61850_Server_IP, (Octets{"10", "1", "2", "3"}));
-    EXPECT_EQ(p.IEC61850_Server_SM, (Octets{"255", "255", "0", "0"}));
-    EXPECT_EQ(p.IEC61850_Server_GAT, (Octets{"10", "1", "0", "254"}));
-    EXPECT_TRUE(p.IEC61850_Server_EN_GAT);
-    EXPECT_TRUE(p.Eth_Conn_Enable_DNS);
-    EXPECT_EQ(p.Eth_Conn_Primary_DNS, (Octets{"1", "1", "1", "1"}));
-    EXPECT_EQ(p.Eth_Conn_Secondary_DNS, (Octets{"8", "8", "4", "4"}));
+    EXPECT_EQ(p.serverAddress, (Octets{"10", "1", "2", "3"}));
+    EXPECT_EQ(p.serverMask, (Octets{"255", "255", "0", "0"}));
+    EXPECT_EQ(p.serverGateway, (Octets{"10", "1", "0", "254"}));
+    EXPECT_TRUE(p.serverGatewayOn);
+    EXPECT_TRUE(p.dnsOn);
+    EXPECT_EQ(p.primaryDns, (Octets{"1", "1", "1", "1"}));
+    EXPECT_EQ(p.secondaryDns, (Octets{"8", "8", "4", "4"}));
 
     Save_ParGen(p, dir / "ParGen.xml");
     const std::string xml = test::Read_File(dir / "ParGen.xml");
@@ -195,9 +195,9 @@ TEST(ParGen, CurrentNameWinsOverTheOlderOne) {
         "<Eth_Conn_Enable_DNS>0</Eth_Conn_Enable_DNS><IEC61850_Server_EN_DNS>1</IEC61850_Server_EN_DNS>"
         "<IEC61850_Server_DNS2>5</IEC61850_Server_DNS2>"
         "<Ethernet_IP1>1</Ethernet_IP1><IEC61850_Server_IP1>2</IEC61850_Server_IP1></Par_Gen>");
-    EXPECT_EQ(p.Eth_Conn_Primary_DNS, (Octets{"2", "5", "8", "8"}));
-    EXPECT_FALSE(p.Eth_Conn_Enable_DNS);
-    EXPECT_EQ(p.IEC61850_Server_IP[0], "2");
+    EXPECT_EQ(p.primaryDns, (Octets{"2", "5", "8", "8"}));
+    EXPECT_FALSE(p.dnsOn);
+    EXPECT_EQ(p.serverAddress[0], "2");
 }
 
 TEST(ParGen, FlagDecoding) {
@@ -226,17 +226,17 @@ TEST(ParGen, FlagDecoding) {
     for (const Case& c : cases) {
         const std::string name = c.element;
         const ParGen p = Parse("<Par_Gen><" + name + ">" + c.text + "</" + name + "></Par_Gen>");
-        const bool value = name == "IEC61850_Server_EN_GAT" ? p.IEC61850_Server_EN_GAT
-                           : name == "Eth_Conn_DHCP_Cable"  ? p.Eth_Conn_DHCP_Cable
-                           : name == "TLS_Server_Enable"    ? p.TLS_Server_Enable
-                                                            : p.TLS_Server_Enable_Known_Cert;
+        const bool value = name == "IEC61850_Server_EN_GAT" ? p.serverGatewayOn
+                           : name == "Eth_Conn_DHCP_Cable"  ? p.dhcpOnCable
+                           : name == "TLS_Server_Enable"    ? p.tlsOn
+                                                            : p.tlsKnownCertsOnly;
         EXPECT_EQ(value, c.on) << name << " = '" << c.text << "'";
     }
 }
 
 TEST(ParGen, WiFiDhcpIsNeverReadAndWrittenOff) {
     const ParGen p = Parse("<Par_Gen><Eth_Conn_DHCP_WiFi>1</Eth_Conn_DHCP_WiFi></Par_Gen>");
-    EXPECT_FALSE(p.Eth_Conn_DHCP_WiFi);
+    EXPECT_FALSE(p.dhcpOnWiFi);
     EXPECT_NE(ParGen_To_Xml(p).find("<Eth_Conn_DHCP_WiFi>0</Eth_Conn_DHCP_WiFi>"), std::string::npos);
 }
 
@@ -251,19 +251,19 @@ TEST(ParGen, ElementLookupRules) {
         "<EtherNetIP_IP1>300</EtherNetIP_IP1>"                                                // no range check
         "<Unknown>9</Unknown>"
         "</Par_Gen>");
-    EXPECT_EQ(p.IEC61850_Server_Port, "1");
-    EXPECT_EQ(p.NTP_Poll_Time, "");
-    EXPECT_EQ(p.IEC61850_Server_IP[0], "11");
-    EXPECT_EQ(p.IEC61850_Server_Name_Of_Server, "");
-    EXPECT_EQ(p.EtherNetIP_NB_Input, " ");
-    EXPECT_EQ(p.EtherNetIP_IP[0], "300");
+    EXPECT_EQ(p.serverPort, "1");
+    EXPECT_EQ(p.ntpPollTime, "");
+    EXPECT_EQ(p.serverAddress[0], "11");
+    EXPECT_EQ(p.serverName, "");
+    EXPECT_EQ(p.etherNetIpInputSize, " ");
+    EXPECT_EQ(p.etherNetIpAddress[0], "300");
     EXPECT_EQ(ParGen_To_Xml(p).find("Unknown"), std::string::npos);
 }
 
 TEST(ParGen, LineBreaksWrittenByOtherToolsLoadAsLineFeeds) {
     // A raw CR LF in a file is a line feed to every XML reader; only a character reference keeps the CR.
     const ParGen p = Parse("<Par_Gen><TLS_Server_Key>a\r\nb&#13;\nc</TLS_Server_Key></Par_Gen>");
-    EXPECT_EQ(p.TLS_Server_Key, "a\nb\r\nc");
+    EXPECT_EQ(p.tlsKey, "a\nb\r\nc");
 }
 
 TEST(ParGen, IllFormedFileNamesFileAndReason) {

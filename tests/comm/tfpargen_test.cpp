@@ -127,9 +127,9 @@ TEST_F(TFParGenWindow, ValuesTypedInEveryFieldAreSavedAndShownBackExactly) {
     Box_Of(*window, "CB_IEC61850_Server_En_GAT")->setChecked(false);
     Box_Of(*window, "CB_EtherNetIP_GAT")->setChecked(false);
     const ParGen typed = window->Fields_To_ParGen();
-    EXPECT_EQ(typed.TLS_Server_Key, "-----BEGIN PRIVATE KEY-----\nMIIEvQ\n-----END PRIVATE KEY-----");
-    EXPECT_EQ(typed.TLS_Server_Server_Certificate, "cert\nline two\u00a0end");
-    EXPECT_EQ(typed.Eth_Conn_Primary_DNS[0], "  ");
+    EXPECT_EQ(typed.tlsKey, "-----BEGIN PRIVATE KEY-----\nMIIEvQ\n-----END PRIVATE KEY-----");
+    EXPECT_EQ(typed.tlsServerCertificate, "cert\nline two\u00a0end");
+    EXPECT_EQ(typed.primaryDns[0], "  ");
 
     window->Btn_OKClick();
     ASSERT_EQ(accepted, 1) << U(Dialogs::Last_Text());
@@ -159,10 +159,10 @@ TEST(LongTextEditPaste, ShowsTheFirstLineOfWhatWasPastedNotTheEmptyLineAfterIt) 
 
 TEST_F(TFParGenWindow, LoadedTextsAreSavedBackByteForByte) {
     ParGen saved = New_ParGen();
-    saved.NTP_Poll_Time = "60";
-    saved.TLS_Server_Key = "key\r\nwith CR LF\r\n";
-    saved.TLS_Server_Server_Certificate = "no-break\u00a0space\rold breaks\r";
-    saved.IEC61850_Server_Password = "tab\there";
+    saved.ntpPollTime = "60";
+    saved.tlsKey = "key\r\nwith CR LF\r\n";
+    saved.tlsServerCertificate = "no-break\u00a0space\rold breaks\r";
+    saved.serverPassword = "tab\there";
     Save_File(saved);
     const std::string before = test::Read_File(state.Files.ParGen);
     window->FormShow();
@@ -188,7 +188,7 @@ TEST_F(TFParGenWindow, OlderFileIsSavedWithTheCurrentNamesOnly) {
 
 TEST_F(TFParGenWindow, RefusedOkKeepsTheEditsAndTheFile) {
     ParGen saved = New_ParGen();
-    saved.NTP_Poll_Time = "60";
+    saved.ntpPollTime = "60";
     Save_File(saved);
     const std::string before = test::Read_File(state.Files.ParGen);
     window->FormShow();
@@ -209,7 +209,7 @@ TEST_F(TFParGenWindow, RefusedOkKeepsTheEditsAndTheFile) {
 // A one-byte text holding a character the device would cut the text at is refused, naming the field.
 TEST_F(TFParGenWindow, OkRefusesACharacterTheDeviceCannotStore) {
     ParGen saved = New_ParGen();
-    saved.NTP_Poll_Time = "60";
+    saved.ntpPollTime = "60";
     Save_File(saved);
     const std::string before = test::Read_File(state.Files.ParGen);
     window->FormShow();
@@ -235,7 +235,7 @@ TEST_F(TFParGenWindow, FailedWriteIsReportedAndTheWindowKeepsItsEdits) {
     // A full disk: the previous file stays as it was.
     state.Set_Files();
     ParGen saved = New_ParGen();
-    saved.NTP_Poll_Time = "1";
+    saved.ntpPollTime = "1";
     Save_File(saved);
     const std::string before = test::Read_File(state.Files.ParGen);
     Set_Write_Limit_For_Tests(5);
@@ -273,7 +273,7 @@ TEST_F(TFParGenWindow, UnreadableFileIsReportedAndTheWindowIsNotOpened) {
     });
     EXPECT_EQ(window->exec(), QDialog::Accepted);
     EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty()) << U(Dialogs::Last_Text());
-    EXPECT_EQ(Load_ParGen(state.Files.ParGen).NTP_Poll_Time, "60");
+    EXPECT_EQ(Load_ParGen(state.Files.ParGen).ntpPollTime, "60");
 }
 
 TEST_F(TFParGenWindow, ShownDirectlyAnUnreadableFileClosesTheWindowAndOkWritesNothing) {
@@ -304,7 +304,7 @@ TEST_F(TFParGenWindow, CancelAsksOnlyAfterAChange) {
          true},
     };
     ParGen saved = New_ParGen();  // flags on, so that loading itself toggles boxes
-    saved.Eth_Conn_DHCP_Cable = saved.TLS_Server_Enable = saved.EtherNetIP_EN_GAT = true;
+    saved.dhcpOnCable = saved.tlsOn = saved.etherNetIpGatewayOn = true;
     Save_File(saved);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -470,7 +470,7 @@ TEST_F(TFParGenWindow, CableDhcpGreysTheTwelveAddressOctets) {
     for (QLineEdit* octet : iecOctets()) EXPECT_TRUE(octet->isEnabled());
 
     ParGen saved = New_ParGen();
-    saved.Eth_Conn_DHCP_Cable = true;
+    saved.dhcpOnCable = true;
     Save_File(saved);
     TFParGen reopened(state);
     reopened.FormShow();
@@ -508,9 +508,9 @@ TEST_F(TFParGenWindow, TlsOffShrinksItsPanelAndStillSavesTheHiddenValues) {
     window->Btn_OKClick();
     ASSERT_EQ(accepted, 1);
     const ParGen written = Load_ParGen(state.Files.ParGen);
-    EXPECT_FALSE(written.TLS_Server_Enable);
-    EXPECT_EQ(written.TLS_Server_Key, "secret key");
-    EXPECT_TRUE(written.TLS_Server_Enable_Known_Cert);
+    EXPECT_FALSE(written.tlsOn);
+    EXPECT_EQ(written.tlsKey, "secret key");
+    EXPECT_TRUE(written.tlsKnownCertsOnly);
 }
 
 TEST_F(TFParGenWindow, CollapsedPanelsRestackAndStayCollapsedAcrossOpenings) {
@@ -547,8 +547,8 @@ TEST_F(TFParGenWindow, EveryFieldIsInViewAtTheFirstShowing) {
         fresh.Project_Path = dir.path();
         fresh.Set_Files();
         ParGen parGen = New_ParGen();
-        parGen.TLS_Server_Enable = c.tls;
-        parGen.Eth_Conn_DHCP_Cable = c.dhcp;
+        parGen.tlsOn = c.tls;
+        parGen.dhcpOnCable = c.dhcp;
         Save_ParGen(parGen, fresh.Files.ParGen);
         TFParGen shown(fresh);
         QTimer::singleShot(0, &shown, [&] {
@@ -612,8 +612,8 @@ TEST_F(TFParGenWindow, RealWheelOverAnyControlOfTheGroupScrollsIt) {
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs an X server";
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
     ParGen saved = New_ParGen();
-    saved.TLS_Server_Enable = true;
-    saved.TLS_Server_Key = "line 1\nline 2\nline 3\nline 4\nline 5";
+    saved.tlsOn = true;
+    saved.tlsKey = "line 1\nline 2\nline 3\nline 4\nline 5";
     Save_File(saved);
     window->resize(460, 400);
     window->show();

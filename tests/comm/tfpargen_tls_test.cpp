@@ -124,8 +124,8 @@ TEST_F(TlsPanel, FindingsNeverStopOk) {
     EXPECT_EQ(window->result(), QDialog::Accepted);
     EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
     const ParGen saved = Load_ParGen(state.Files.ParGen);
-    EXPECT_EQ(saved.TLS_Server_Key, key);
-    EXPECT_EQ(saved.TLS_Server_Server_Certificate, Pem(m.server.get()));
+    EXPECT_EQ(saved.tlsKey, key);
+    EXPECT_EQ(saved.tlsServerCertificate, Pem(m.server.get()));
 }
 
 TEST_F(TlsPanel, TheRowsGoWithTheTlsSwitch) {
@@ -186,10 +186,9 @@ TEST_F(TlsPanel, LoadingPemDerAndPkcs12) {
     EXPECT_EQ(Full(rows->L_Key_Info), "RSA 2048 · encrypted · the key password opens it");
     EXPECT_EQ(Severity_Of(rows->L_Server_Cert_Info), "");
     const ParGen fields = window->Fields_To_ParGen();
-    const tls::ServerReport report =
-        tls::Inspect_Server({fields.TLS_Server_Key, fields.TLS_Server_Key_Password,
-                             fields.TLS_Server_Server_Certificate, fields.TLS_Server_Root_Certificate},
-                            std::time(nullptr));
+    const tls::ServerReport report = tls::Inspect_Server(
+        {fields.tlsKey, fields.tlsKeyPassword, fields.tlsServerCertificate, fields.tlsRootCertificate},
+        std::time(nullptr));
     EXPECT_EQ(report.keyMatchesCertificate, true);
     EXPECT_EQ(report.signedByRoot, true);
 }

@@ -15,14 +15,14 @@ TEST(ValidateCommand, ReportsTheFirstFailureAsTheWindowWould) {
     EXPECT_EQ(result.out, "Error NTP!! Poll Time must be between 0 and 10000000 seconds\n");
 
     ParGen p = New_ParGen();
-    p.NTP_Poll_Time = "60";
-    p.EtherNetIP_NB_Input = "497";
+    p.ntpPollTime = "60";
+    p.etherNetIpInputSize = "497";
     Save_ParGen(p, project / "ParGen.xml");
     result = test::Run_Cli({"validate", project.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "Error EtherNet/IP!! Number Byte Input must be between 0 and 496\n");
 
-    p.EtherNetIP_NB_Input = "496";
+    p.etherNetIpInputSize = "496";
     Save_ParGen(p, project / "ParGen.xml");
     result = test::Run_Cli({"validate", project.path().string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;

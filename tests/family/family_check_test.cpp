@@ -68,7 +68,7 @@ TEST_F(FamilyCheckTest, EveryProjectFileIsCheckedThroughTheRegistry) {
         {"SNMP_Trap.xml", false},
     };
     ParGen valid = New_ParGen();
-    valid.NTP_Poll_Time = "60";  // the values the window offers for a new file are not all accepted
+    valid.ntpPollTime = "60";  // the values the window offers for a new file are not all accepted
     for (const auto& f : files) {
         SCOPED_TRACE(f.file);
         test::Write_File(dir / f.file, "<Root><row>");

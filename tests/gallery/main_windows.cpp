@@ -44,9 +44,9 @@ protected:
 
     static void Write_Project(const std::filesystem::path& project) {
         ParGen parGen = New_ParGen();
-        parGen.Eth_Conn_Device_Name = "gw40518-north";
-        parGen.NTP_Server_URL = "pool.ntp.org";
-        parGen.NTP_Poll_Time = "3600";
+        parGen.deviceName = "gw40518-north";
+        parGen.ntpServer = "pool.ntp.org";
+        parGen.ntpPollTime = "3600";
         Save_ParGen(parGen, project / "ParGen.xml");
         test::Write_File(
             project / "IEC61850_Variables.xml",

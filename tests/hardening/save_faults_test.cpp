@@ -36,7 +36,7 @@ std::vector<Save> All_Saves() {
         {"ParGen.xml", [](SharedState& s) { return s.Files.ParGen; },
          [](SharedState& s, int v) {
              ParGen p = New_ParGen();
-             p.Eth_Conn_Device_Name = "device" + std::to_string(v);
+             p.deviceName = "device" + std::to_string(v);
              Save_ParGen(p, s.Files.ParGen);
          }},
         {"IEC61850_Variables.xml", [](SharedState& s) { return s.Files.IEC61850_Variables; },

@@ -13,7 +13,7 @@ class ValidateVariables : public ::testing::Test {
 protected:
     ValidateVariables() {
         ParGen parameters = New_ParGen();
-        parameters.NTP_Poll_Time = "60";
+        parameters.ntpPollTime = "60";
         Save_ParGen(parameters, project / "ParGen.xml");
     }
     test::CliResult Validate() const { return test::Run_Cli({"validate", project.path().string()}); }

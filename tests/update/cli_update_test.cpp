@@ -28,7 +28,7 @@ protected:
         state.Project_Path = state.Projects_Path / "Plant 1";
         std::filesystem::create_directories(state.Project_Path);
         ParGen parGen = New_ParGen();
-        parGen.NTP_Poll_Time = "60";
+        parGen.ntpPollTime = "60";
         Save_ParGen(parGen, state.Project_Path / "ParGen.xml");
     }
     CliResult Update(std::vector<std::string> args) {
