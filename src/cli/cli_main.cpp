@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "foundation/console.h"
 #include "foundation/path_text.h"
 #include "foundation/user_error.h"
 
@@ -54,6 +55,7 @@ int Usage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    cs::Show_Utf8_In_Console();
     std::vector<std::string> args = cs::Program_Arguments(argc, argv);
     std::filesystem::path progDir = cs::Executable_Folder();
     if (args.size() >= 2 && args[0] == "--prog-dir") {

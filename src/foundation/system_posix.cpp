@@ -9,6 +9,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "foundation/console.h"
 #include "foundation/helpers.h"
 #include "foundation/lang_file.h"
 #include "foundation/shared_state.h"
@@ -56,6 +57,8 @@ char Get_Decimal_Separator() {
     }();
     return separator;
 }
+
+void Show_Utf8_In_Console() {}
 
 std::u16string Lower_Case_Letters(std::u16string_view text) {
     // The wide characters of the C.UTF-8 locale are whole code points: a surrogate pair is lowered as one.

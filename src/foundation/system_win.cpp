@@ -1,9 +1,13 @@
 // What the foundation asks Windows: the program's folder and arguments, the serial ports, the user's
-// decimal mark, letter case and how a language file without a byte-order mark is read.
+// decimal mark, letter case, the console's code page and how a language file without a byte-order mark
+// is read.
 #include "foundation/win_system.h"  // windows.h before shellapi.h
 
 #include <shellapi.h>
 
+#include <cstdlib>
+
+#include "foundation/console.h"
 #include "foundation/helpers.h"
 #include "foundation/lang_file.h"
 #include "foundation/shared_state.h"
@@ -65,6 +69,13 @@ char Get_Decimal_Separator() {
         return Decimal_Separator_From(win::Narrow(mark));
     }();
     return separator;
+}
+
+void Show_Utf8_In_Console() {
+    // The console outlives the program: its own code page is put back at exit.
+    static const UINT before = ::GetConsoleOutputCP();
+    if (before == 0 || before == CP_UTF8 || !::SetConsoleOutputCP(CP_UTF8)) return;
+    std::atexit([] { ::SetConsoleOutputCP(before); });
 }
 
 std::u16string Lower_Case_Letters(std::u16string_view text) {
