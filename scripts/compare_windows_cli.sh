@@ -2,7 +2,9 @@
 # Runs cs40518-cli (Linux) and cs40518-cli.exe (under Wine) over the same generated configurations and
 # compares: the banks of compile byte for byte and its output on every configuration; the output and exit
 # code of texts, and of validate, dump and update --dry-run with its update script on every fourth, with
-# the paths aside (each side's folder named ROOT, "\" read as "/").
+# the paths aside (each side's folder named ROOT, "\" read as "/"). Some project folders have names in
+# letters beyond ASCII: cmd reads a batch file in the console's code page, so the batch file takes every
+# project folder's name from an environment variable (CS_P<n>), which reaches Windows as UTF-16.
 #   scripts/compare_windows_cli.sh LINUX_CLI WINDOWS_CLI_EXE WORK_DIR [COUNT]
 set -euo pipefail
 linux_cli=$(realpath "$1")
@@ -20,7 +22,8 @@ python3 "$repo/scripts/make_test_projects.py" "$count" "$work/linux/PROJECTS"
 cp -r "$work/linux" "$work/windows"
 mkdir -p "$work/linux/out" "$work/windows/out"
 for side in linux windows; do cp -r "$repo/data/LANGUAGE" "$work/$side/LANGUAGE"; done
-projects=$(cd "$work/linux/PROJECTS" && ls)
+mapfile -t projects < <(cd "$work/linux/PROJECTS" && LC_ALL=C ls)
+for i in "${!projects[@]}"; do export "CS_P$((i + 1))=${projects[$i]}"; done
 
 # Linux: one run per command.
 run_linux() {  # NAME ARGS...
@@ -34,7 +37,7 @@ run_linux texts texts
 run_linux texts-italian texts --language "$work/linux/LANGUAGE/Italiano.lng"
 # compile runs on every configuration, the other commands on every fourth (each start under Wine costs).
 n=0
-for p in $projects; do
+for p in "${projects[@]}"; do
   dir=$work/linux/PROJECTS/$p
   n=$((n + 1))
   run_linux "compile-$p" compile "$dir"
@@ -66,9 +69,10 @@ batch=$work/windows/run.bat
   line texts texts
   line texts-italian texts --language "\"$win_root\\LANGUAGE\\Italiano.lng\""
   n=0
-  for p in $projects; do
-    dir="$win_root\\PROJECTS\\$p"
+  for p in "${projects[@]}"; do
     n=$((n + 1))
+    p="%CS_P$n%"
+    dir="$win_root\\PROJECTS\\$p"
     line "compile-$p" compile "\"$dir\""
     [ $((n % 4)) -eq 1 ] || continue
     line "validate-$p" validate "\"$dir\""
@@ -82,19 +86,23 @@ started=$(date +%s)
 LANG=C.UTF-8 "$wine" cmd /c "$("$wine" winepath -w "$batch" 2>/dev/null | tr -d '\r')" >/dev/null 2>&1 || true
 echo "Windows CLI over $count configurations under Wine: $(($(date +%s) - started)) s"
 
-python3 - "$work" "$win_root" $projects <<'PY'
+python3 - "$work" "$win_root" "${projects[@]}" <<'PY'
 import re, sys
 from pathlib import Path
 work, win_root, projects = Path(sys.argv[1]), sys.argv[2], sys.argv[3:]
 linux_root = str(work / "linux")
 
 def normal(text, root, windows):
+    # A project's folder stands as one word while "\" is read as "/": its name may hold blanks.
+    separator = "\\" if windows else "/"
+    for i, p in enumerate(projects):
+        text = text.replace(f"{root}{separator}PROJECTS{separator}{p}", f"ROOT/PROJECTS/\x01{i}\x01")
     text = text.replace(root, "ROOT")
     if windows:
         text = text.replace("\r\n", "\n").replace(" \nexit", "\nexit")
         text = re.sub(r"(exit \d+) \n", r"\1\n", text)
         text = re.sub(r"ROOT[^\s\"'<>:]*", lambda m: m.group(0).replace("\\", "/"), text)
-    return text
+    return re.sub("\x01(\\d+)\x01", lambda m: projects[int(m.group(1))], text)
 
 faults = []
 banks = 0
@@ -115,8 +123,9 @@ for p in projects:
         elif a.exists():
             banks += 1
 compiled = sum(1 for p in projects if (work / "linux/PROJECTS" / p / "bin/bank2.bin").exists())
-print(f"{len(projects)} configurations, {compiled} compiled; {banks} banks byte-identical; "
-      f"{len(list((work / 'linux' / 'out').iterdir()))} outputs compared")
+beyond_ascii = sum(1 for p in projects if not p.isascii())
+print(f"{len(projects)} configurations ({beyond_ascii} in folders named beyond ASCII), {compiled} compiled; "
+      f"{banks} banks byte-identical; {len(list((work / 'linux' / 'out').iterdir()))} outputs compared")
 for fault in faults[:20]:
     print(fault)
 sys.exit(1 if faults or compiled == 0 else 0)

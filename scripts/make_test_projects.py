@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes COUNT varied, valid configurations into OUT_DIR (project-001 ...), the same for the same SEED:
 communication parameters, IEC 61850 variables and known certificates, each file present or not, with
-texts in Windows-1252 letters, both decimal marks and tables from empty to full."""
+texts in Windows-1252 letters, both decimal marks and tables from empty to full. Every tenth folder
+(project-003 ...) has a name in letters beyond ASCII, with a blank, as users name their stations."""
 import argparse
 import base64
 import random
@@ -11,6 +12,9 @@ from xml.sax.saxutils import quoteattr, escape
 LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-"
 ACCENTED = "àèéìòùÄÖÜßçñ€"  # each one byte in the device's character set
 DATA_BYTES = 1438
+# Five, so that each is among the folders that compare_windows_cli.sh runs every command on.
+FOLDER_NAMES = ["Umspannwerk S\u00fcd", "\u041f\u043e\u0434\u0441\u0442\u0430\u043d\u0446\u0438\u044f",
+                "\u5909\u96fb\u6240", "Station \u00d8rsted", "\u03a5\u03c0\u03bf\u03c3\u03c4\u03b1\u03b8\u03bc\u03cc\u03c2"]
 
 
 def word(rng, low=1, high=16, accented=False):
@@ -118,7 +122,10 @@ def main():
     args = parser.parse_args()
     rng = random.Random(args.seed)
     for n in range(1, args.count + 1):
-        project = args.out_dir / f"project-{n:03d}"
+        name = f"project-{n:03d}"
+        if n % 10 == 3:
+            name += " " + FOLDER_NAMES[n // 10 % len(FOLDER_NAMES)]
+        project = args.out_dir / name
         project.mkdir(parents=True, exist_ok=True)
         files = {"ParGen.xml": par_gen, "IEC61850_Variables.xml": variables, "TLS_Known_Cert.xml": known_certificates}
         # Every project holds at least one file; now and then one or two are missing.

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 build=build-windows
 started=$(date +%s)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCS_WERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64-w64-mingw32.cmake \
   -DCS_PUGIXML_SOURCE_DIR="${XDG_CACHE_HOME:-$HOME/.cache}/cs40518/pugixml" >/dev/null
 cmake --build "$build" -j "$(nproc)"

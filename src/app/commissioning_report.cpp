@@ -4,6 +4,7 @@
 #include "comm/par_gen_listing.h"
 #include "comm/tls_inspect.h"
 #include "foundation/file_read.h"
+#include "foundation/path_text.h"
 #include "foundation/sha256.h"
 #include "foundation/user_error.h"
 #include "image/banks.h"
@@ -98,7 +99,7 @@ ReportSection Banks_Section(const TextTable& texts, const SharedState& state) {
                                                                     {&banks.bank2, Bank2_File(state.Project_Path)}};
     for (const auto& [bytes, file] : files)
         section.table.rows.push_back(
-            {file.filename().string(), std::to_string(bytes->size()),
+            {Utf8_From_Path(file.filename()), std::to_string(bytes->size()),
              Sha256_Hex(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())),
              On_Disk_State(texts, file, *bytes)});
     return section;

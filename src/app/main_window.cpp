@@ -25,6 +25,7 @@
 #include "app/version_request.h"
 #include "family/window_registry.h"
 #include "foundation/lang_file.h"
+#include "foundation/path_text.h"
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/qt_language.h"
 #include "foundation/qt/qt_text.h"
@@ -225,7 +226,7 @@ void TFMontavoreFirmWare::FormCreate(const std::filesystem::path& progPath) {
     Apply_Qt_Language(state_);
 
     // 9. The remembered configuration is open only when its folder still exists.
-    const std::filesystem::path remembered = state_.Projects_Path / state_.Project_Name;
+    const std::filesystem::path remembered = state_.Projects_Path / Path_From_Utf8(state_.Project_Name);
     state_.Project_Path = (!state_.Project_Name.empty() && std::filesystem::is_directory(remembered, ignored))
                               ? remembered
                               : std::filesystem::path();

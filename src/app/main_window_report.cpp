@@ -7,6 +7,7 @@
 #include "app/commissioning_report.h"
 #include "app/main_window.h"
 #include "app/report_pdf.h"
+#include "foundation/path_text.h"
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/file_dialogs.h"
 #include "foundation/qt/qt_text.h"
@@ -15,7 +16,7 @@
 namespace cs {
 
 void TFMontavoreFirmWare::Write_Report() {
-    const std::filesystem::path suggested = state_.Project_Path / (state_.Project_Name + "_report.pdf");
+    const std::filesystem::path suggested = state_.Project_Path / Path_From_Utf8(state_.Project_Name + "_report.pdf");
     const QString path = Dialogs::Choose_Save_File(this, Text(state_, 1188), Q(suggested), Text(state_, 2033));
     if (path.isEmpty()) return;
     CommissioningReport report;
@@ -24,7 +25,7 @@ void TFMontavoreFirmWare::Write_Report() {
         report = Build_Commissioning_Report(state_, Report_Date_Now(),
                                             Tls_Certificate_Inspector(state_.Text_Table, std::time(nullptr)));
         dataMap = Report_Data_Map(state_);
-        Write_Report_Pdf(report, U(path), dataMap);
+        Write_Report_Pdf(report, Path_From_QString(path), dataMap);
     } catch (const UserError& error) {
         Dialogs::Show_Error(this, error);
         return;

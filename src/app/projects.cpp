@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <locale>
 
+#include "foundation/helpers.h"
+#include "foundation/path_text.h"
 #include "foundation/shared_state.h"
 #include "foundation/text_codec.h"
 
@@ -28,36 +29,22 @@ bool Is_Reserved_Device_Name(const std::string& name) {
 // The name with every letter in one case, for comparing without regard to it: Unicode's own lower case
 // of each character (so "\u00DCber" and "\u00FCber" meet); a name that is not UTF-8 keeps its bytes, with
 // only the ASCII letters folded.
-std::u32string Folded(const std::string& name) {
+std::u16string Folded(const std::string& name) {
     if (!Is_Valid_Utf8(name)) {
-        const std::string upper = Upper(name);
-        return std::u32string(upper.begin(), upper.end());
+        // Bytes from 0x80 up become lone surrogates, which no UTF-8 name gives: the two kinds never meet.
+        std::u16string folded;
+        for (const unsigned char c : Upper(name)) folded += static_cast<char16_t>(c < 0x80 ? c : 0xDC00 + c);
+        return folded;
     }
-    static const std::locale unicode = [] {
-        try {
-            return std::locale("C.UTF-8");
-        } catch (const std::runtime_error&) {
-            return std::locale::classic();
-        }
-    }();
-    const auto& ctype = std::use_facet<std::ctype<wchar_t>>(unicode);
-    const std::u16string utf16 = Utf8_To_Utf16(name);
-    std::u32string folded;
-    for (size_t i = 0; i < utf16.size(); ++i) {
-        char32_t c = utf16[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < utf16.size())  // valid UTF-8 gives whole pairs
-            c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
-        folded += static_cast<char32_t>(ctype.tolower(static_cast<wchar_t>(c)));
-    }
-    return folded;
+    return Lower_Case_Letters(Utf8_To_Utf16(name));
 }
 
 bool Folder_Exists_Any_Case(const std::filesystem::path& parent, const std::string& name) {
     std::error_code error;
-    const std::u32string wanted = Folded(name);
+    const std::u16string wanted = Folded(name);
     for (const auto& entry : std::filesystem::directory_iterator(parent, error))
-        if (Folded(entry.path().filename().string()) == wanted) return true;
-    return std::filesystem::exists(parent / name, error);
+        if (Folded(Utf8_From_Path(entry.path().filename())) == wanted) return true;
+    return std::filesystem::exists(parent / Path_From_Utf8(name), error);
 }
 
 }  // namespace
@@ -76,7 +63,7 @@ int Create_Project(SharedState& state, const std::string& name) {
     if (name.empty()) return 107;
     if (Is_Portable_Project_Name(name) && Folder_Exists_Any_Case(state.Projects_Path, name)) return 106;
     if (!Is_Portable_Project_Name(name)) return 105;
-    const std::filesystem::path folder = state.Projects_Path / name;
+    const std::filesystem::path folder = state.Projects_Path / Path_From_Utf8(name);
     std::error_code error;
     if (!std::filesystem::create_directory(folder, error) || error) return 105;
     std::filesystem::create_directories(folder / "bin", error);
@@ -90,7 +77,7 @@ std::vector<std::string> Load_Existing_Configuration(const std::filesystem::path
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(projectsPath, error)) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = Utf8_From_Path(entry.path().filename());
         std::error_code typeError;
         if (name.front() != '.' && entry.is_directory(typeError)) names.push_back(name);
     }
@@ -104,7 +91,7 @@ std::vector<std::string> Load_Existing_Configuration(const std::filesystem::path
 }
 
 int Search_Open_Conf(const std::vector<std::string>& list, const std::string& name) {
-    const std::u32string wanted = Folded(name);
+    const std::u16string wanted = Folded(name);
     for (size_t i = 0; i < list.size(); ++i)
         if (Folded(list[i]) == wanted) return static_cast<int>(i);
     return -1;
@@ -112,12 +99,12 @@ int Search_Open_Conf(const std::vector<std::string>& list, const std::string& na
 
 std::string Open_Configuration_Name(const SharedState& state) {
     if (state.Project_Path.empty()) return {};
-    return state.Project_Path.lexically_relative(state.Projects_Path).string();
+    return Utf8_From_Path(state.Project_Path.lexically_relative(state.Projects_Path));
 }
 
 void Open_Configuration(SharedState& state, const std::string& name) {
     state.Project_Name = name;
-    state.Project_Path = name.empty() ? std::filesystem::path() : state.Projects_Path / name;
+    state.Project_Path = name.empty() ? std::filesystem::path() : state.Projects_Path / Path_From_Utf8(name);
     state.Set_Files();
 }
 

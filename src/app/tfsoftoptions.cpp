@@ -14,6 +14,7 @@
 #include "app/version_check.h"
 #include "app/version_request.h"
 #include "foundation/lang_file.h"
+#include "foundation/path_text.h"
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/placed_control.h"
 #include "foundation/qt/qt_language.h"
@@ -38,7 +39,7 @@ bool Is_Listed_Language_File(const std::filesystem::directory_entry& entry) {
 // read as a picture counts as missing. Null when there is none.
 QPixmap Flag_Picture(const std::filesystem::path& folder, const std::string& name) {
     for (const std::filesystem::path& file :
-         {folder / (name + ".bmp"), folder / (name + ".png"), folder / "DefaultFlag.bmp"}) {
+         {folder / Path_From_Utf8(name + ".bmp"), folder / Path_From_Utf8(name + ".png"), folder / "DefaultFlag.bmp"}) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error)) continue;
         QPixmap picture;
@@ -56,7 +57,7 @@ std::vector<std::string> List_Language_Files(const std::filesystem::path& folder
     std::vector<std::string> names;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (Is_Listed_Language_File(*it)) names.push_back(it->path().filename().string());
+        if (Is_Listed_Language_File(*it)) names.push_back(Utf8_From_Path(it->path().filename()));
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const int folded = Q(a).compare(Q(b), Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a < b;  // names differing only in case keep a fixed order

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "foundation/console.h"
+#include "foundation/path_text.h"
 #include "foundation/user_error.h"
 
 namespace {
@@ -53,10 +55,11 @@ int Usage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    cs::Show_Utf8_In_Console();
     std::vector<std::string> args = cs::Program_Arguments(argc, argv);
     std::filesystem::path progDir = cs::Executable_Folder();
     if (args.size() >= 2 && args[0] == "--prog-dir") {
-        progDir = std::filesystem::absolute(args[1]);
+        progDir = std::filesystem::absolute(cs::Path_From_Utf8(args[1]));
         args.erase(args.begin(), args.begin() + 2);
     }
     if (args.empty() || args[0] == "--help" || args[0] == "-h") return Usage(args.empty() ? std::cerr : std::cout);

@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "comm/par_gen.h"
 #include "comm/tls_inspect.h"
+#include "foundation/path_text.h"
 #include "foundation/project_files.h"
 #include "tables/table_file.h"
 #include "tables/tls_known_cert.h"
@@ -158,7 +159,7 @@ int Run_Certs(CliContext& context, const std::vector<std::string>& args) {
         context.err << "usage: cs40518-cli certs PROJECT_DIR [--json]\n";
         return kExitBadInput;
     }
-    const std::filesystem::path project = args[0];
+    const std::filesystem::path project = Path_From_Utf8(args[0]);
     if (!Check_Project_Folder(context, project)) return kExitBadInput;
     const ProjectFiles files = Make_Project_Files(project);
 

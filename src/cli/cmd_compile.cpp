@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "family/family_check.h"
+#include "foundation/path_text.h"
 #include "foundation/user_error.h"
 #include "image/banks.h"
 
@@ -14,7 +15,7 @@ int Compile_For_Device(CliContext& context, const std::filesystem::path& project
                        CompiledBanks& banks) {
     const ProjectFiles files = Make_Project_Files(project);
     if (!flags.defaults && Has_None_Of_The_Compiled_Files(files)) {
-        context.err << project.string()
+        context.err << Utf8_From_Path(project)
                     << " holds none of ParGen.xml, IEC61850_Variables.xml and TLS_Known_Cert.xml: the banks would"
                        " hold nothing but default values. Give --defaults to compile them anyway.\n";
         return kExitFailed;
@@ -52,7 +53,7 @@ int Run_Compile(CliContext& context, const std::vector<std::string>& args) {
         } else if (arg == "--defaults") {
             flags.defaults = true;
         } else if (!arg.starts_with("--") && project.empty()) {
-            project = arg;
+            project = Path_From_Utf8(arg);
         } else {
             project.clear();
             break;
@@ -65,8 +66,8 @@ int Run_Compile(CliContext& context, const std::vector<std::string>& args) {
     if (!Check_Project_Folder(context, project)) return kExitBadInput;
     CompiledBanks banks;
     if (const int failed = Compile_For_Device(context, project, flags, banks)) return failed;
-    context.out << Bank1_File(project).string() << ": " << banks.bank1.size() << " bytes\n"
-                << Bank2_File(project).string() << ": " << banks.bank2.size() << " bytes\n";
+    context.out << Utf8_From_Path(Bank1_File(project)) << ": " << banks.bank1.size() << " bytes\n"
+                << Utf8_From_Path(Bank2_File(project)) << ": " << banks.bank2.size() << " bytes\n";
     return kExitOk;
 }
 

@@ -10,6 +10,7 @@
 #include "family/project_tables.h"
 #include "foundation/file_read.h"
 #include "foundation/helpers.h"
+#include "foundation/path_text.h"
 #include "foundation/user_error.h"
 #include "tables/table_csv.h"
 #include "tables/table_file.h"
@@ -105,7 +106,7 @@ std::optional<OpenedGrid> Open_Grid(CliContext& context, const std::vector<std::
         return std::nullopt;
     }
     std::optional<ChosenGrid> chosen =
-        Choose(context, request->positional[0], request->positional[1], request->section);
+        Choose(context, Path_From_Utf8(request->positional[0]), request->positional[1], request->section);
     if (!chosen) return std::nullopt;
     TableData table = chosen->table.empty(context.state);
     Read_Table(table, chosen->table.file);
@@ -120,7 +121,7 @@ struct OffsetsGrid {
 };
 
 std::optional<OffsetsGrid> Open_Offsets(CliContext& context, const CsvRequest& request) {
-    const std::filesystem::path project = request.positional[0];
+    const std::filesystem::path project = Path_From_Utf8(request.positional[0]);
     if (!Check_Project_Folder(context, project)) return std::nullopt;
     context.state.Project_Path = project;
     context.state.Set_Files();
@@ -150,7 +151,7 @@ bool Fill_From_Csv(CliContext& context, const std::string& csvFile, GridData& gr
     const TextTable& texts = context.state.Text_Table;
     CsvImport imported;
     try {
-        imported = Grid_From_Csv(grid, Read_Whole_File(csvFile), rows);
+        imported = Grid_From_Csv(grid, Read_Whole_File(Path_From_Utf8(csvFile)), rows);
     } catch (const CsvError& error) {
         context.err << csvFile << ": " << error.User_Message().Render(texts) << "\n";
         return false;
@@ -191,7 +192,7 @@ int Import_Offsets(CliContext& context, const CsvRequest& request) {
         context.err << error.what() << "\n";
         return kExitFailed;
     }
-    context.out << file.string() << ": " << rows << " rows\n";
+    context.out << Utf8_From_Path(file) << ": " << rows << " rows\n";
     return kExitOk;
 }
 
@@ -236,7 +237,7 @@ int Run_Import(CliContext& context, const std::vector<std::string>& args) {
         context.err << error.what() << "\n";
         return kExitFailed;
     }
-    context.out << target.file.string() << ": " << rows << " rows\n";
+    context.out << Utf8_From_Path(target.file) << ": " << rows << " rows\n";
     return kExitOk;
 }
 

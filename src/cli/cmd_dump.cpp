@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "foundation/path_text.h"
 #include "image/bank_dump.h"
 
 namespace cs::cli {
@@ -11,7 +12,7 @@ int Run_Dump(CliContext& context, const std::vector<std::string>& args) {
         context.err << "usage: cs40518-cli dump FILE\n";
         return kExitBadInput;
     }
-    Dump_Bank_File(args[0], context.out);  // a file that is neither bank is refused as bad input
+    Dump_Bank_File(Path_From_Utf8(args[0]), context.out);  // a file that is neither bank is refused as bad input
     return kExitOk;
 }
 

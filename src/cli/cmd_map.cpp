@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "foundation/path_text.h"
 #include "foundation/project_files.h"
 #include "image/data_map_rows.h"
 
@@ -59,7 +60,7 @@ int Run_Map(CliContext& context, const std::vector<std::string>& args) {
         context.err << "usage: cs40518-cli map PROJECT_DIR [--json]\n";
         return kExitBadInput;
     }
-    const std::filesystem::path project = args[0];
+    const std::filesystem::path project = Path_From_Utf8(args[0]);
     if (!Check_Project_Folder(context, project)) return kExitBadInput;
     // A file that is not well-formed throws UserError naming it (exit 2).
     const DataMap map = Data_Map_Of_File(Make_Project_Files(project).IEC61850_Variables);

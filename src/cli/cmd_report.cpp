@@ -10,6 +10,7 @@
 #include "app/commissioning_report.h"
 #include "app/report_pdf.h"
 #include "cli/commands.h"
+#include "foundation/path_text.h"
 #include "foundation/user_error.h"
 
 namespace cs::cli {
@@ -19,10 +20,11 @@ int Run_Report(CliContext& context, const std::vector<std::string>& args) {
         context.err << "usage: cs40518-cli report PROJECT_DIR OUT.pdf\n";
         return kExitBadInput;
     }
-    if (!Check_Project_Folder(context, args[0])) return kExitBadInput;
+    const std::filesystem::path project = Path_From_Utf8(args[0]);
+    if (!Check_Project_Folder(context, project)) return kExitBadInput;
     SharedState& state = context.state;
-    state.Project_Path = Project_Folder(args[0]);
-    state.Project_Name = state.Project_Path.filename().string();
+    state.Project_Path = Project_Folder(project);
+    state.Project_Name = Utf8_From_Path(state.Project_Path.filename());
     state.Set_Files();
 
     // Qt's notes about the headless session (no runtime folder, no display) are not the user's concern.
@@ -39,7 +41,7 @@ int Run_Report(CliContext& context, const std::vector<std::string>& args) {
         state, Report_Date_Now(), Tls_Certificate_Inspector(state.Text_Table, std::time(nullptr)));
     const QImage dataMap = Report_Data_Map(state);
     try {
-        Write_Report_Pdf(report, args[1], dataMap);
+        Write_Report_Pdf(report, Path_From_Utf8(args[1]), dataMap);
     } catch (const UserError& error) {
         context.err << error.what() << "\n";
         return kExitFailed;

@@ -7,13 +7,14 @@
 #include <unistd.h>
 
 #include "cli/commands.h"
+#include "foundation/path_text.h"
 #include "foundation/shared_state.h"
 
 namespace cs::cli {
 
 int Run_Report_Program(CliContext& context, const std::vector<std::string>& args) {
     const std::filesystem::path program = Executable_Folder() / "cs40518-cli-report";
-    std::vector<std::string> all = {program.string(), "--prog-dir", context.state.Prog_Path.string()};
+    std::vector<std::string> all = {Utf8_From_Path(program), "--prog-dir", Utf8_From_Path(context.state.Prog_Path)};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : all) argv.push_back(arg.data());
@@ -21,7 +22,7 @@ int Run_Report_Program(CliContext& context, const std::vector<std::string>& args
     context.out.flush();
     context.err.flush();
     ::execv(program.c_str(), argv.data());
-    context.err << "Cannot start " << program.string() << ": " << std::strerror(errno) << "\n";
+    context.err << "Cannot start " << Utf8_From_Path(program) << ": " << std::strerror(errno) << "\n";
     return kExitBadInput;
 }
 

@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "foundation/lang_file.h"
+#include "foundation/path_text.h"
 
 namespace cs::cli {
 
@@ -10,7 +11,7 @@ int Run_Texts(CliContext& context, const std::vector<std::string>& args) {
     TextTable& table = context.state.Text_Table;
     table.Load_Default_Texts();
     if (args.size() == 2 && args[0] == "--language") {
-        if (!Read_Lang_File(table, args[1])) {
+        if (!Read_Lang_File(table, Path_From_Utf8(args[1]))) {
             context.err << "Cannot read language file " << args[1] << "\n";
             return kExitBadInput;
         }

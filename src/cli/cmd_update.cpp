@@ -9,6 +9,7 @@
 
 #include "cli/commands.h"
 #include "foundation/helpers.h"
+#include "foundation/path_text.h"
 #include "foundation/user_error.h"
 #include "image/banks.h"
 #include "update/device_address.h"
@@ -62,7 +63,7 @@ std::optional<UpdateRequest> Parse(const std::vector<std::string>& args, const T
         } else if (arg == "--defaults") {
             request.compile.defaults = true;
         } else if (!arg.starts_with("--") && request.project.empty()) {
-            request.project = arg;
+            request.project = Path_From_Utf8(arg);
         } else {
             err << kUsage;
             return std::nullopt;
@@ -91,7 +92,7 @@ int Run_Update(CliContext& context, const std::vector<std::string>& args) {
     if (!Check_Project_Folder(context, request->project)) return kExitBadInput;
     SharedState& state = context.state;
     state.Project_Path = Project_Folder(request->project);
-    state.Project_Name = state.Project_Path.filename().string();
+    state.Project_Name = Utf8_From_Path(state.Project_Path.filename());
     state.Set_Files();
 
     // The script names these folders; nothing is written when it could not.
@@ -101,8 +102,8 @@ int Run_Update(CliContext& context, const std::vector<std::string>& args) {
     }
     CompiledBanks banks;
     if (const int failed = Compile_For_Device(context, state.Project_Path, request->compile, banks)) return failed;
-    context.err << "Compiled " << Bank1_File(state.Project_Path).string() << " and "
-                << Bank2_File(state.Project_Path).filename().string() << "\n";
+    context.err << "Compiled " << Utf8_From_Path(Bank1_File(state.Project_Path)) << " and "
+                << Utf8_From_Path(Bank2_File(state.Project_Path).filename()) << "\n";
 
     if (!request->dryRun) {
         IcmpEchoClient echo(Literal_Resolver());
@@ -117,7 +118,7 @@ int Run_Update(CliContext& context, const std::vector<std::string>& args) {
 
     try {
         const std::filesystem::path script = Compile_XML_Parameter_New_Boot(state, request->choices);
-        context.err << "Wrote " << script.string() << "\n";
+        context.err << "Wrote " << Utf8_From_Path(script) << "\n";
     } catch (const UserError& error) {
         context.err << error.what() << "\n";
         return kExitFailed;
@@ -125,7 +126,7 @@ int Run_Update(CliContext& context, const std::vector<std::string>& args) {
     if (request->dryRun) return kExitOk;
 
     const std::filesystem::path updater = Updater_Program_Path(state.Prog_Path);
-    context.err << "Running " << updater.string() << "\n";
+    context.err << "Running " << Utf8_From_Path(updater) << "\n";
     const StartResult result = Start_Program(updater);
     if (const std::optional<Message> failure = Start_Failure_Message(result, updater)) {
         context.err << failure->Render(state.Text_Table) << "\n";

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "family/family_check.h"
+#include "foundation/path_text.h"
 
 namespace cs::cli {
 
@@ -13,7 +14,7 @@ int Run_Validate(CliContext& context, const std::vector<std::string>& args) {
         context.err << "usage: cs40518-cli validate PROJECT_DIR\n";
         return kExitBadInput;
     }
-    const std::filesystem::path project = args[0];
+    const std::filesystem::path project = Path_From_Utf8(args[0]);
     if (!Check_Project_Folder(context, project)) return kExitBadInput;
     // Every file a window of the registry edits, checked as that window checks it on OK. A file that is not
     // well-formed throws UserError naming it and the parser's reason (exit 2).

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/path_text.h"
 #include "foundation/shared_state.h"
 #include "image/banks.h"
 
@@ -29,9 +30,9 @@ inline bool Check_Project_Folder(CliContext& context, const std::filesystem::pat
     std::error_code error;
     if (std::filesystem::is_directory(project, error)) return true;
     if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
-        context.err << "Cannot use the project folder " << project.string() << ": " << error.message() << "\n";
+        context.err << "Cannot use the project folder " << Utf8_From_Path(project) << ": " << error.message() << "\n";
     else
-        context.err << "No project folder " << project.string() << "\n";
+        context.err << "No project folder " << Utf8_From_Path(project) << "\n";
     return false;
 }
 

@@ -160,7 +160,7 @@ void TlsServerRows::Create_Key_And_Request() {
         TlsPrompts::Current().saveFile(&window_, Text(state_, kSaveRequestTitle), Text(state_, kRequestFilter));
     if (file.isEmpty()) return;  // without its request the new key is of no use: nothing changes
     try {
-        Write_File_Atomically(file.toStdString(), made->request);
+        Write_File_Atomically(Path_From_QString(file), made->request);
     } catch (const UserError& error) {
         Dialogs::Show_Error(&window_, error);
         return;

@@ -128,7 +128,7 @@ QString Dropped_File(const QMimeData* data) {
 std::optional<LoadedMaterial> Load_Material_File(QWidget* parent, const QString& file, const SharedState& state) {
     std::string bytes;
     try {
-        bytes = Read_Whole_File(file.toStdString());
+        bytes = Read_Whole_File(Path_From_QString(file));
     } catch (const UserError& error) {
         Dialogs::Show_Error(parent, error);
         return std::nullopt;

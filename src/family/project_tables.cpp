@@ -1,6 +1,7 @@
 #include "family/project_tables.h"
 
 #include "family/window_registry.h"
+#include "foundation/path_text.h"
 
 namespace cs {
 
@@ -9,7 +10,7 @@ std::vector<ProjectTable> Project_Tables(const SharedState& state) {
     for (const WindowEntry* entry : Project_File_Entries()) {
         if (!entry->empty) continue;
         const std::filesystem::path file = state.Files.In(entry->file);
-        tables.push_back({file.stem().string(), file, entry->empty, entry->check});
+        tables.push_back({Utf8_From_Path(file.stem()), file, entry->empty, entry->check});
     }
     return tables;
 }

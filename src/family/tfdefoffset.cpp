@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "foundation/path_text.h"
 #include "foundation/qt/dialogs.h"
 #include "foundation/qt/placed_control.h"
 #include "foundation/qt/qt_text.h"
@@ -146,7 +147,7 @@ std::filesystem::path TFDefOffset::Csv_Suggested_File() const {
     const std::filesystem::path file = state_.Files.In(DNETM_DefOff_File);
     const std::string id = current_ >= 0 ? nodes_[static_cast<size_t>(current_)].slave.id : std::string();
     const std::string& section = shown_.Grid(Active_Grid()).Schema().section;
-    return file.parent_path() / (file.stem().string() + "_" + id + "_" + section + ".csv");
+    return file.parent_path() / Path_From_Utf8(Utf8_From_Path(file.stem()) + "_" + id + "_" + section + ".csv");
 }
 
 void TFDefOffset::Btn_ExportClick() {

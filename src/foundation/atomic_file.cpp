@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "foundation/file_read.h"
+#include "foundation/path_text.h"
 #include "foundation/user_error.h"
 
 namespace cs {
@@ -19,7 +20,7 @@ long long g_writeLimit = -1;
 bool g_killAtLimit = false;
 
 [[noreturn]] void Fail(const std::filesystem::path& file, int error) {
-    throw UserError("Cannot write " + file.string() + ": " + std::strerror(error));
+    throw UserError("Cannot write " + Utf8_From_Path(file) + ": " + std::strerror(error));
 }
 
 // Writes all bytes to fd; 0 or the system's error. The test seam limits only the new content.
@@ -67,7 +68,7 @@ void Write_In_Place(const std::filesystem::path& file, const std::filesystem::pa
     const std::string previous = Read_Whole_File(target);
     std::error_code ignored;
     std::string backup =
-        (std::filesystem::temp_directory_path(ignored) / (target.filename().string() + ".backup.XXXXXX")).string();
+        (std::filesystem::temp_directory_path(ignored) / (target.filename().native() + ".backup.XXXXXX")).native();
     const int backupFd = ::mkstemp(backup.data());
     if (backupFd < 0) Fail(file, errno);
     const int backupError = Write_All(backupFd, previous, Seam::Ignored);
@@ -93,7 +94,7 @@ void Write_In_Place(const std::filesystem::path& file, const std::filesystem::pa
             ::unlink(backup.c_str());
             Fail(file, error);
         }
-        throw UserError("Cannot write " + file.string() + ": " + std::strerror(error) +
+        throw UserError("Cannot write " + Utf8_From_Path(file) + ": " + std::strerror(error) +
                         "; its previous content is kept in " + backup);
     }
     if (::close(fd) != 0) Fail(file, errno);
@@ -114,7 +115,7 @@ PendingFile::PendingFile(const std::filesystem::path& file, std::string_view byt
     if (exists && ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0))
         Fail(file, EACCES);
 
-    std::string temp = target.string() + ".XXXXXX";
+    std::string temp = target.native() + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         const int error = errno;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/atomic_file.h"
+#include "foundation/path_text.h"
 #include "foundation/user_error.h"
 #include "foundation/win_system.h"
 
@@ -15,7 +16,7 @@ long long g_writeLimit = -1;
 bool g_killAtLimit = false;
 
 [[noreturn]] void Fail(const std::filesystem::path& file, DWORD error) {
-    throw UserError("Cannot write " + file.string() + ": " + win::Reason(error));
+    throw UserError("Cannot write " + Utf8_From_Path(file) + ": " + win::Reason(error));
 }
 
 // Writes all bytes; 0 or the system's error. The test seam stops the write as a full disk would.

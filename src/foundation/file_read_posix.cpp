@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "foundation/file_read.h"
+#include "foundation/path_text.h"
 #include "foundation/user_error.h"
 
 namespace cs {
@@ -14,13 +15,13 @@ bool Project_File_Exists(const std::filesystem::path& file) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (status.type() == std::filesystem::file_type::not_found) return false;
-    if (error) throw UserError("Cannot read " + file.string() + ": " + error.message());
+    if (error) throw UserError("Cannot read " + Utf8_From_Path(file) + ": " + error.message());
     return true;
 }
 
 std::string Read_Whole_File(const std::filesystem::path& file, uint64_t maxBytes) {
     const auto fail = [&](int error) -> std::string {
-        throw UserError("Cannot read " + file.string() + ": " + std::strerror(error));
+        throw UserError("Cannot read " + Utf8_From_Path(file) + ": " + std::strerror(error));
     };
     // Opening a FIFO for reading would wait for a writer; non-blocking, the open returns at once.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -33,11 +34,11 @@ std::string Read_Whole_File(const std::filesystem::path& file, uint64_t maxBytes
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw UserError("Cannot read " + file.string() + ": not a plain file (a FIFO, a device or a socket)");
+        throw UserError("Cannot read " + Utf8_From_Path(file) + ": not a plain file (a FIFO, a device or a socket)");
     }
     if (static_cast<uint64_t>(info.st_size) > maxBytes) {
         ::close(fd);
-        throw UserError("Cannot read " + file.string() + ": it holds " + std::to_string(info.st_size) +
+        throw UserError("Cannot read " + Utf8_From_Path(file) + ": it holds " + std::to_string(info.st_size) +
                         " bytes, more than the " + std::to_string(maxBytes) + " such a file can have");
     }
     std::string bytes;

@@ -1,5 +1,6 @@
 // Reading files (Windows): wide names, any length.
 #include "foundation/file_read.h"
+#include "foundation/path_text.h"
 #include "foundation/user_error.h"
 #include "foundation/win_system.h"
 
@@ -7,16 +8,16 @@ namespace cs {
 
 bool Project_File_Exists(const std::filesystem::path& file) {
     if (win::Has_Overlong_Part(file))
-        throw UserError("Cannot read " + file.string() + ": " + win::Reason(ERROR_FILENAME_EXCED_RANGE));
+        throw UserError("Cannot read " + Utf8_From_Path(file) + ": " + win::Reason(ERROR_FILENAME_EXCED_RANGE));
     if (::GetFileAttributesW(win::Long_Path(file).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
     const DWORD error = ::GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return false;
-    throw UserError("Cannot read " + file.string() + ": " + win::Reason(error));
+    throw UserError("Cannot read " + Utf8_From_Path(file) + ": " + win::Reason(error));
 }
 
 std::string Read_Whole_File(const std::filesystem::path& file, uint64_t maxBytes) {
     const auto fail = [&](const std::string& reason) -> std::string {
-        throw UserError("Cannot read " + file.string() + ": " + reason);
+        throw UserError("Cannot read " + Utf8_From_Path(file) + ": " + reason);
     };
     if (win::Has_Overlong_Part(file)) return fail(win::Reason(ERROR_FILENAME_EXCED_RANGE));
     const HANDLE handle = ::CreateFileW(win::Long_Path(file).c_str(), GENERIC_READ,

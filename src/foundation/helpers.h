@@ -36,6 +36,10 @@ char Get_Decimal_Separator();
 // Picks the mark from a locale's answer (exposed for tests).
 char Decimal_Separator_From(std::string_view localeDecimalPoint);
 
+// Each letter of a text in Unicode's lower case, as the system knows them, for comparing names without
+// regard to letter case ("\u00DCber" and "\u00FCber", "\u0421" and "\u0441" meet).
+std::u16string Lower_Case_Letters(std::u16string_view text);
+
 // Reads a decimal number that may use ',' or '.' as its mark. On failure value is 1.0.
 bool Convert_Real(std::string_view text, char separator, float& value);
 

@@ -4,6 +4,7 @@
 
 #include "foundation/file_read.h"
 #include "foundation/helpers.h"
+#include "foundation/path_text.h"
 #include "foundation/shared_state.h"
 #include "foundation/text_codec.h"
 #include "foundation/text_table.h"
@@ -69,7 +70,7 @@ bool Read_Lang_File(TextTable& table, const std::filesystem::path& file) {
 void Load_Language(SharedState& state) {
     state.Text_Table.Load_Default_Texts();
     std::error_code error;
-    const std::filesystem::path chosen = state.Language_Path / (state.Language + ".lng");
+    const std::filesystem::path chosen = state.Language_Path / Path_From_Utf8(state.Language + ".lng");
     if (std::filesystem::is_regular_file(chosen, error)) {
         Read_Lang_File(state.Text_Table, chosen);
         return;

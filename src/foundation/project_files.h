@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "foundation/path_text.h"
+
 namespace cs {
 
 // The file names of this model's three project files.
@@ -19,7 +21,7 @@ struct ProjectFiles {
     std::filesystem::path IEC61850_Variables;
 
     // The project file of that name: "CAN_Rec_Frames.xml".
-    std::filesystem::path In(std::string_view fileName) const { return Folder / fileName; }
+    std::filesystem::path In(std::string_view fileName) const { return Folder / Path_From_Utf8(fileName); }
 };
 
 // The project's files in the folder projectPath.

@@ -1,13 +1,15 @@
 // What the foundation asks a POSIX system (Linux): the program's folder and arguments, the serial
-// ports, the user's decimal mark and how a language file without a byte-order mark is read.
+// ports, the user's decimal mark, letter case and how a language file without a byte-order mark is read.
 #include <cerrno>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <linux/serial.h>
 #include <locale.h>
+#include <locale>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "foundation/console.h"
 #include "foundation/helpers.h"
 #include "foundation/lang_file.h"
 #include "foundation/shared_state.h"
@@ -54,6 +56,35 @@ char Get_Decimal_Separator() {
         return answer;
     }();
     return separator;
+}
+
+void Show_Utf8_In_Console() {}
+
+std::u16string Lower_Case_Letters(std::u16string_view text) {
+    // The wide characters of the C.UTF-8 locale are whole code points: a surrogate pair is lowered as one.
+    static const std::locale unicode = [] {
+        try {
+            return std::locale("C.UTF-8");
+        } catch (const std::runtime_error&) {
+            return std::locale::classic();
+        }
+    }();
+    const auto& ctype = std::use_facet<std::ctype<wchar_t>>(unicode);
+    std::u16string lower;
+    lower.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        c = static_cast<char32_t>(ctype.tolower(static_cast<wchar_t>(c)));
+        if (c < 0x10000) {
+            lower += static_cast<char16_t>(c);
+        } else {
+            lower += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            lower += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    }
+    return lower;
 }
 
 // Files written here are UTF-8; one from an older Windows program is Windows-1252.

@@ -1,9 +1,13 @@
 // What the foundation asks Windows: the program's folder and arguments, the serial ports, the user's
-// decimal mark and how a language file without a byte-order mark is read.
+// decimal mark, letter case, the console's code page and how a language file without a byte-order mark
+// is read.
 #include "foundation/win_system.h"  // windows.h before shellapi.h
 
 #include <shellapi.h>
 
+#include <cstdlib>
+
+#include "foundation/console.h"
 #include "foundation/helpers.h"
 #include "foundation/lang_file.h"
 #include "foundation/shared_state.h"
@@ -65,6 +69,25 @@ char Get_Decimal_Separator() {
         return Decimal_Separator_From(win::Narrow(mark));
     }();
     return separator;
+}
+
+void Show_Utf8_In_Console() {
+    // The console outlives the program: its own code page is put back at exit.
+    static const UINT before = ::GetConsoleOutputCP();
+    if (before == 0 || before == CP_UTF8 || !::SetConsoleOutputCP(CP_UTF8)) return;
+    std::atexit([] { ::SetConsoleOutputCP(before); });
+}
+
+std::u16string Lower_Case_Letters(std::u16string_view text) {
+    // The invariant locale's mapping: the same on every machine, whatever its language.
+    if (text.empty()) return {};
+    const auto* source = reinterpret_cast<const wchar_t*>(text.data());
+    const int length = static_cast<int>(text.size());
+    std::u16string lower(text.size(), u'\0');
+    if (::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, source, length,
+                        reinterpret_cast<wchar_t*>(lower.data()), length, nullptr, nullptr, 0) != length)
+        return std::u16string(text);
+    return lower;
 }
 
 std::u16string Decode_Lang_File_Bytes(std::string_view bytes) {

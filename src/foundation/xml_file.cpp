@@ -9,6 +9,7 @@
 
 #include "foundation/atomic_file.h"
 #include "foundation/file_read.h"
+#include "foundation/path_text.h"
 #include "foundation/text_codec.h"
 #include "foundation/user_error.h"
 
@@ -61,7 +62,7 @@ void Load_Xml_Text(pugi::xml_document& doc, std::string_view text, const std::st
 }
 
 void Load_Xml_File(pugi::xml_document& doc, const std::filesystem::path& file, unsigned flags) {
-    Load_Xml_Text(doc, Read_Whole_File(file), file.string(), flags);
+    Load_Xml_Text(doc, Read_Whole_File(file), Utf8_From_Path(file), flags);
 }
 
 std::optional<std::string> Child_Text(const pugi::xml_node& parent, const char* name) {

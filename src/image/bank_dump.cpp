@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/file_read.h"
+#include "foundation/path_text.h"
 #include "foundation/text_codec.h"
 #include "foundation/user_error.h"
 #include "image/bank1.h"
@@ -354,7 +355,7 @@ std::string Dump_Bank(const Bytes& image, const std::string& name) {
 void Dump_Bank_File(const std::filesystem::path& file, std::ostream& out) {
     // Neither bank can be larger than the device region of bank 2: a larger file is refused unread.
     const std::string bytes = Read_Whole_File(file, kBank2Capacity);
-    Dump_Bank(Bytes(bytes.begin(), bytes.end()), file.string(), out);
+    Dump_Bank(Bytes(bytes.begin(), bytes.end()), Utf8_From_Path(file), out);
 }
 
 std::string Dump_Bank_File(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #include "image/banks.h"
 
 #include "foundation/atomic_file.h"
+#include "foundation/path_text.h"
 #include "foundation/user_error.h"
 #include "image/bank1.h"
 #include "image/iec61850_block.h"
@@ -39,10 +40,11 @@ std::string_view As_Chars(const Bytes& bytes) { return {reinterpret_cast<const c
 
 // Temporary bank files of a compile that was killed before its renames.
 void Remove_Leftover_Temporaries(const std::filesystem::path& bin) {
-    const std::string bank1 = Bank1_File({}).filename().string(), bank2 = Bank2_File({}).filename().string();
+    const std::string bank1 = Utf8_From_Path(Bank1_File({}).filename()),
+                      bank2 = Utf8_From_Path(Bank2_File({}).filename());
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(bin, error)) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = Utf8_From_Path(entry.path().filename());
         if ((Is_Temporary_Of(name, bank1) || Is_Temporary_Of(name, bank2)) && entry.is_regular_file(error))
             std::filesystem::remove(entry.path(), error);
     }
@@ -54,7 +56,7 @@ void Save_Banks(const CompiledBanks& banks, const std::filesystem::path& project
     const std::filesystem::path bin = projectPath / "bin";
     std::error_code error;
     std::filesystem::create_directory(bin, error);
-    if (error) throw UserError("Cannot create " + bin.string() + ": " + error.message());
+    if (error) throw UserError("Cannot create " + Utf8_From_Path(bin) + ": " + error.message());
     Remove_Leftover_Temporaries(bin);
     // Bank 1 points into bank 2, so the device must never get one bank of this compile with the other
     // of an earlier one: both are written and flushed first, and only then put in place together.

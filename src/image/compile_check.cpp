@@ -2,6 +2,7 @@
 
 #include "comm/par_gen.h"
 #include "comm/par_gen_check.h"
+#include "foundation/path_text.h"
 #include "image/table_readers.h"
 #include "tables/iec61850_variables.h"
 #include "tables/table_file.h"
@@ -17,7 +18,7 @@ std::optional<Message> Check_Table_File(const std::filesystem::path& file, const
                                         TableData& table) {
     const size_t capacity = static_cast<size_t>(schema.grids.front().dataRows);
     if (Count_Table_Rows(file) > capacity)
-        return Message{1057, file.filename().string(), 1058, std::to_string(capacity), 1059};
+        return Message{1057, Utf8_From_Path(file.filename()), 1058, std::to_string(capacity), 1059};
     Read_Table(table, file);
     return Gap_Failure(table);
 }

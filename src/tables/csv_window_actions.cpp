@@ -65,7 +65,7 @@ void Export_Grid_Csv(QWidget* parent, const SharedState& state, const GridData& 
     if (path.isEmpty()) return;
     const std::string csv = Grid_To_Csv(grid, Csv_Separator_For(Get_Decimal_Separator()), rows);
     try {
-        Write_File_Atomically(U(path), csv);
+        Write_File_Atomically(Path_From_QString(path), csv);
     } catch (const UserError& error) {
         Dialogs::Show_Error(parent, error);
     }
@@ -78,7 +78,7 @@ bool Import_Grid_Csv(QWidget* parent, const SharedState& state, GridData& grid, 
     GridData filled = grid;
     CsvImport imported;
     try {
-        imported = Grid_From_Csv(filled, Read_Whole_File(U(path)), rows);
+        imported = Grid_From_Csv(filled, Read_Whole_File(Path_From_QString(path)), rows);
     } catch (const UserError& error) {
         Dialogs::Show_Error(parent, error);
         return false;

@@ -273,7 +273,7 @@ QString Save_Data_Map_Picture(const DataMap& map, const DataMapTexts& texts, con
     }
     buffer.close();
     try {
-        Write_File_Atomically(file.toStdString(),
+        Write_File_Atomically(Path_From_QString(file),
                               std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     } catch (const UserError& error) {
         return QString::fromUtf8(error.what());

@@ -1,6 +1,7 @@
 // The CSV exchange of a table window, on the grid of the active page (tables/csv_window_actions.h).
 #include <QPushButton>
 
+#include "foundation/path_text.h"
 #include "tables/csv_window_actions.h"
 #include "tables/table_window.h"
 
@@ -21,7 +22,7 @@ std::filesystem::path TableWindow::Csv_Suggested_File() const {
     const std::string& section = data_.Grid(Active_Grid()).Schema().section;
     const std::filesystem::path file = Table_File();
     const bool several = data_.grids.size() > 1;
-    return file.parent_path() / (file.stem().string() + (several ? "_" + section : "") + ".csv");
+    return file.parent_path() / Path_From_Utf8(Utf8_From_Path(file.stem()) + (several ? "_" + section : "") + ".csv");
 }
 
 void TableWindow::Btn_ExportClick() {

@@ -1,6 +1,7 @@
 // The external updater: where it lies and what the user is told about its run.
 #include "update/start_program.h"
 
+#include "foundation/path_text.h"
 #include "update/update_texts.h"
 
 namespace cs {
@@ -16,10 +17,10 @@ std::filesystem::path Updater_Program_Path(const std::filesystem::path& progPath
 std::optional<Message> Start_Failure_Message(const StartResult& result, const std::filesystem::path& program) {
     switch (result.kind) {
     case StartResult::Kind::Missing:
-        return Message{kTextUpdaterMissing, program.filename().string(), kTextUpdaterExpectedIn,
-                       program.parent_path().string()};
+        return Message{kTextUpdaterMissing, Utf8_From_Path(program.filename()), kTextUpdaterExpectedIn,
+                       Utf8_From_Path(program.parent_path())};
     case StartResult::Kind::StartFailed:
-        return Message{kTextUpdaterCannotStart, program.string(), ": " + result.reason};
+        return Message{kTextUpdaterCannotStart, Utf8_From_Path(program), ": " + result.reason};
     case StartResult::Kind::Ended:
     case StartResult::Kind::StillRunning: return std::nullopt;
     }

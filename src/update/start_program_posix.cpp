@@ -30,8 +30,8 @@ StartResult Start_Program(const std::filesystem::path& program, const std::vecto
     std::error_code error;
     if (!std::filesystem::is_regular_file(program, error)) return {StartResult::Kind::Missing, {}};
 
-    const std::string file = program.string();
-    const std::string folder = program.parent_path().string();
+    const std::string file = program.native();
+    const std::string folder = program.parent_path().native();
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(file.c_str()));
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "foundation/path_text.h"
 #include "foundation/text_codec.h"
 #include "foundation/xml_file.h"
 #include "image/banks.h"
@@ -34,7 +35,7 @@ void Add_Operation(pugi::xml_node operations, const OperationKind& kind, bool re
     Add_Text(operation, "Ope_Port", "2008");
     Add_Text(operation, "Ope_Port_Sec", "2007");
     Add_Text(operation, "Ope_Erase_Memory", "0");
-    Add_Text(operation, "Ope_FileName", kind.file.string());
+    Add_Text(operation, "Ope_FileName", Utf8_From_Path(kind.file));
     Add_Text(operation, "Ope_Start_Address", kind.startAddress);
     Add_Text(operation, "Ope_Memory_Type", "0");
     Add_Text(operation, "Ope_Bank_Type", kind.bankType);
@@ -96,12 +97,13 @@ void Build_Update_Script(pugi::xml_document& doc, const SharedState& state, cons
 
 std::optional<Message> Script_Path_Failure(const SharedState& state) {
     for (const std::filesystem::path& folder : {state.Project_Path, state.Master_Path}) {
-        const std::string bytes = folder.string();  // as the system names it (Windows: UTF-8 of its UTF-16)
+        // As the system names it; on Windows a name whose UTF-16 has no UTF-8 form does not come back whole.
+        const std::string bytes = Utf8_From_Path(folder);
         const bool control = std::any_of(bytes.begin(), bytes.end(), [](char c) {
             const auto byte = static_cast<unsigned char>(c);
             return byte < 0x20 || byte == 0x7F;
         });
-        if (!control && Is_Valid_Utf8(bytes)) continue;
+        if (!control && Is_Valid_Utf8(bytes) && Path_From_Utf8(bytes) == folder) continue;
         std::string shown;
         for (const char c : bytes) {
             const auto byte = static_cast<unsigned char>(c);

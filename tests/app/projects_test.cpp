@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/path_text.h"
 #include "foundation/shared_state.h"
 #include "support/temp_dir.h"
 
@@ -83,8 +84,9 @@ TEST_F(Projects, ListingAndSearchIgnoreFilesHiddenEntriesAndLetterCase) {
 }
 
 TEST_F(Projects, LetterCaseIsIgnoredForEveryLetter) {
-    std::filesystem::create_directory(state.Projects_Path / "\u00DCber");                                   // Über
-    std::filesystem::create_directory(state.Projects_Path / "\u0421\u0442\u0430\u043D\u0446\u0438\u044F");  // Станция
+    std::filesystem::create_directory(state.Projects_Path / Path_From_Utf8("\u00DCber"));  // Über
+    std::filesystem::create_directory(state.Projects_Path /
+                                      Path_From_Utf8("\u0421\u0442\u0430\u043D\u0446\u0438\u044F"));  // Станция
     for (const char* same : {"\u00FCber", "\u00DCBER", "\u0441\u0442\u0430\u043D\u0446\u0438\u044F",
                              "\u0421\u0422\u0410\u041D\u0426\u0418\u042F"})
         EXPECT_EQ(Create_Project(state, same), 106) << same;

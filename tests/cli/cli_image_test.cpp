@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "foundation/path_text.h"
 #include "image/banks.h"
 #include "run_cli.h"
 #include "support/temp_dir.h"
@@ -44,6 +45,21 @@ TEST(CliCompile, WritesTheSameBanksAsTheCore) {
     EXPECT_EQ(File_Bytes(Bank1_File(project)), core.bank1);
     EXPECT_EQ(File_Bytes(Bank2_File(project)), core.bank2);
     EXPECT_NE(run.out.find("bank2.bin: " + std::to_string(core.bank2.size()) + " bytes"), std::string::npos) << run.out;
+}
+
+TEST(CliCompile, FolderNamedBeyondAsciiIsNamedAsGiven) {
+    TempDir dir;
+    const std::filesystem::path project = dir.path() / Path_From_Utf8("Umspannwerk S\u00FCd");
+    Write_Project(project);
+    const CliResult run = Run_Cli({"compile", Utf8_From_Path(project)});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(Utf8_From_Path(Bank2_File(project)) + ": "), std::string::npos) << run.out;
+    EXPECT_EQ(File_Bytes(Bank2_File(project)), Compile_Banks(Make_Project_Files(project)).bank2);
+
+    const std::string missing = Utf8_From_Path(dir.path()) + "/\u5909\u96FB\u6240";  // 変電所
+    const CliResult refused = Run_Cli({"validate", missing});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "No project folder " + missing + "\n");
 }
 
 TEST(CliCompile, DeclarationAndCommentsInTheFilesGiveTheSameBanks) {

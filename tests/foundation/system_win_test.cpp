@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/atomic_file.h"
+#include "foundation/console.h"
 #include "foundation/file_read.h"
 #include "foundation/helpers.h"
 #include "foundation/lang_file.h"
@@ -33,6 +34,12 @@ TEST(SystemWin, ProgramFolderIsTheExecutablesFolderJoinedWithBackslashes) {
     EXPECT_TRUE(languages.ends_with("\\LANGUAGE")) << languages;
     EXPECT_EQ(languages.find('/'), std::string::npos) << languages;
     EXPECT_NE(state.Prog_Path.string().back(), '\\');
+}
+
+TEST(SystemWin, ConsoleShowsUtf8) {
+    if (::GetConsoleOutputCP() == 0) GTEST_SKIP() << "no console";
+    Show_Utf8_In_Console();
+    EXPECT_EQ(::GetConsoleOutputCP(), static_cast<UINT>(CP_UTF8));
 }
 
 TEST(SystemWin, DecimalMarkIsTheRegionalSettingsOne) {
