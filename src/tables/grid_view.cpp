@@ -44,6 +44,8 @@ GridView::GridView(GridModel& model, GridEvents& events, QWidget* parent)
     : QTableView(parent), model_(model), events_(events) {
     setObjectName(Q(model.Grid().Schema().name));
     setVerticalHeader(new RowNumberHeader(this));
+    // Fixed before the model comes: the view lays itself out as soon as it has one.
+    verticalHeader()->setFixedWidth(model.Grid().Schema().columns.front().width);
     setModel(&model);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     // A click on the current cell is handled here (clickEdit_) rather than by the view's own delayed
