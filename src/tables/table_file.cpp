@@ -1,7 +1,5 @@
 #include "tables/table_file.h"
 
-#include <cstring>
-
 #include <pugixml.hpp>
 
 #include "foundation/atomic_file.h"
@@ -29,10 +27,18 @@ struct StoredColumns {
     size_t Size() const { return cols.size(); }
     // The stored column reading this attribute; `expected` is tried first. Size() when none does.
     size_t Find(const char* name, size_t expected) const {
-        if (expected < Size() && std::strcmp(names[expected], name) == 0) return firstOfName[expected];
+        if (expected < Size() && Is_Name(names[expected], name)) return firstOfName[expected];
         for (size_t k = 0; k < Size(); ++k)
-            if (std::strcmp(names[k], name) == 0) return k;
+            if (Is_Name(names[k], name)) return k;
         return Size();
+    }
+    // Compared here rather than by strcmp: names are short, and this runs for every attribute of the file.
+    static bool Is_Name(const char* column, const char* attribute) {
+        while (*column != '\0' && *column == *attribute) {
+            ++column;
+            ++attribute;
+        }
+        return *column == *attribute;
     }
 
     std::vector<int> cols;
@@ -181,12 +187,16 @@ void Set_Cell_From_Attribute(GridData& grid, int row, int col, std::string_view 
     Read_Present(grid, row, grid.Column(col), grid.At(row, col), value);
 }
 
-void Read_Table(TableData& table, const std::filesystem::path& file) {
+void Read_Table(TableData& table, const std::filesystem::path& file) { Read_Table_Keeping_Text(table, file); }
+
+std::optional<std::string> Read_Table_Keeping_Text(TableData& table, const std::filesystem::path& file) {
     table.Reset();
-    if (!Project_File_Exists(file)) return;
+    if (!Project_File_Exists(file)) return std::nullopt;
+    std::string text = Read_Whole_File(file);
     pugi::xml_document doc;
-    Load_Xml_File(doc, file);
+    Load_Xml_Text(doc, text, file.string());
     Fill_From_Document(table, doc);
+    return text;
 }
 
 void Read_Table_Text(TableData& table, std::string_view xml, const std::string& name) {

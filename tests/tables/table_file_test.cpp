@@ -217,6 +217,23 @@ TEST(TableFile, MissingFileGivesTheResetTable) {
     EXPECT_EQ(table.Grid(0).Text(1, kIecName), "");
 }
 
+TEST(TableFile, TheKeptTextOfAReadReadsTheSameTableAgain) {
+    test::TempDir dir;
+    const auto file = dir / "IEC61850_Variables.xml";
+    TableData table = Variables();
+    EXPECT_EQ(Read_Table_Keeping_Text(table, file), std::nullopt);  // no file: nothing to keep
+    Fill_Row(table.Grid(0), 1, kVariable);
+    Write_Table(table, file);
+    TableData read = Variables();
+    const std::optional<std::string> text = Read_Table_Keeping_Text(read, file);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, Table_To_Xml(table));
+    EXPECT_TRUE(read.Grid(0).Same_Cells(table.Grid(0)));
+    TableData again = Variables();
+    Read_Table_Text(again, *text, "kept");
+    EXPECT_TRUE(again.Grid(0).Same_Cells(table.Grid(0)));
+}
+
 TEST(TableFile, IllFormedFileThrowsTheParserReasonAndLeavesTheTableReset) {
     test::TempDir dir;
     test::Write_File(dir / "IEC61850_Variables.xml", "<IEC61850_Variables><row Name=\"a\"></IEC61850_Variables>");
