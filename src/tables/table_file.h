@@ -13,8 +13,8 @@ namespace cs {
 // reads its attribute by name, a present attribute (even empty) giving the cell its text and an absent one
 // leaving the column's default. Rows beyond the grid are ignored, as is a missing section.
 //
-// The table is reset before the file is opened, so when the file is not well-formed or cannot be read
-// (UserError with the file and the reason) the table stays as reset. A missing file is an empty table.
+// When the file is not well-formed or cannot be read (UserError with the file and the reason) the table is
+// left reset. A missing file is an empty table.
 void Read_Table(TableData& table, const std::filesystem::path& file);
 void Read_Table_Text(TableData& table, std::string_view xml, const std::string& name);
 // Read_Table, giving the file's text (none when there is no file): Read_Table_Text of it reads the same

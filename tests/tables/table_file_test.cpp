@@ -275,6 +275,22 @@ TEST(TableFile, WriteReplacesTheFileAndAFailureLeavesTheOldOne) {
     }
 }
 
+TEST(TableFile, AReadReplacesWhatTheTableHeldBefore) {
+    TableData table = Variables();
+    GridData& grid = table.Grid(0);
+    for (int row = 1; row <= 3; ++row) Fill_Row(grid, row, kVariable);
+    grid.Set_Text(1, 0, "x");
+    grid.Do_Copy = true;
+    Read_Table_Text(table, "<R><row Name=\"a\"/></R>", "file");
+    // Row 1 holds the file's row over reset cells (its number too), absent attributes giving their
+    // defaults; the rows below are reset.
+    EXPECT_EQ(grid.Text(1, 0), "1");
+    EXPECT_EQ(Row_Texts(grid, 1), std::vector<std::string>({"Y", "a", "", "", "N", "", "", "", "", "N", "N", ""}));
+    for (int row = 2; row <= 3; ++row)
+        EXPECT_EQ(Row_Texts(grid, row), std::vector<std::string>({"Y", "", "", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_FALSE(grid.Do_Copy);
+}
+
 TEST(TableFile, SectionsAreWrittenInGridOrderAndFoundByName) {
     TableData table(test::Two_Grid_Schema());
     Fill_Row(table.Grid(0), 1, {"Y", "7", "beta", "not stored", "Y", "m"});
