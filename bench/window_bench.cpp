@@ -52,7 +52,7 @@ WindowMaker Maker() {
 // The update window as step 5 shows it: over Ethernet.
 std::unique_ptr<QWidget> Make_Boot(cs::SharedState& state) {
     auto window = std::make_unique<cs::TFBoot>(state);
-    window->Form_Type = 1;
+    window->Form_Type = cs::TFBoot::FormType::Ethernet;
     return window;
 }
 
@@ -81,7 +81,7 @@ cs::SharedState& State() {
         made.Project_Name = "Plant";
         made.Project_Path = made.Projects_Path / "Plant";
         made.Set_Files();
-        cs::Write_Table(cs::bench::Full_BACnet_Slave_Table(), made.Files.BACnet_Slave_SetAccess);
+        cs::Write_Table(cs::bench::Full_BACnet_Slave_Table(), made.Files.In("BACnet_Slave_SetAccess.xml"));
         return made;
     }();
     return state;

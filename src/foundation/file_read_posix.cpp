@@ -42,6 +42,7 @@ std::string Read_Whole_File(const std::filesystem::path& file, uint64_t maxBytes
                         " bytes, more than the " + std::to_string(maxBytes) + " such a file can have");
     }
     std::string bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));  // one allocation unless the file grows meanwhile
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <sstream>
 
 #include "foundation/atomic_file.h"
@@ -56,6 +57,8 @@ void Load_Xml_Text(pugi::xml_document& doc, std::string_view text, const std::st
     const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_auto);
     if (!result) {
         doc.reset();
+        // Memory running out is no fault of the file: it ends like any other allocation that fails.
+        if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
         throw UserError(name + ": " + result.description() + " (line " + std::to_string(Line_Of(text, result.offset)) +
                         ")");
     }

@@ -44,6 +44,9 @@ GridView::GridView(GridModel& model, GridEvents& events, QWidget* parent)
     : QTableView(parent), model_(model), events_(events) {
     setObjectName(Q(model.Grid().Schema().name));
     setVerticalHeader(new RowNumberHeader(this));
+    // The row numbers' width and the rows' height are set before the model comes: the view lays itself out
+    // as soon as it has one, and a height set afterwards goes to each of its rows.
+    Apply_Row_Layout();
     setModel(&model);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     // A click on the current cell is handled here (clickEdit_) rather than by the view's own delayed
@@ -106,12 +109,15 @@ void GridView::Install_Delegates() {
 
 void GridView::Apply_Layout() {
     const GridData& grid = model_.Grid();
-    const GridSchema& schema = grid.Schema();
     // Column 0 is shown by the vertical header, which stays in place when the grid scrolls sideways.
     setColumnHidden(0, true);
-    verticalHeader()->setFixedWidth(schema.columns.front().width);
     for (int col = 1; col < grid.Column_Count(); ++col) setColumnWidth(col, grid.Column(col).width);
     Show_Hidden_Columns();
+}
+
+void GridView::Apply_Row_Layout() {
+    const GridSchema& schema = model_.Grid().Schema();
+    verticalHeader()->setFixedWidth(schema.columns.front().width);
     if (schema.rowHeight > 0) {
         verticalHeader()->setMinimumSectionSize(std::min(schema.rowHeight, kStandardRowHeight));
         verticalHeader()->setDefaultSectionSize(schema.rowHeight);

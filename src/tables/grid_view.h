@@ -67,8 +67,10 @@ protected:
 
 private:
     void Install_Delegates();
-    // Widths, hidden columns and row heights from the schema, once at creation.
+    // Widths and hidden columns from the schema, once at creation.
     void Apply_Layout();
+    // The row numbers' width and the rows' height from the schema, before the model is set.
+    void Apply_Row_Layout();
     bool Paint_Corner(QWidget* corner);
 
     GridModel& model_;

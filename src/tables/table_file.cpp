@@ -1,7 +1,5 @@
 #include "tables/table_file.h"
 
-#include <cstring>
-
 #include <pugixml.hpp>
 
 #include "foundation/atomic_file.h"
@@ -29,10 +27,18 @@ struct StoredColumns {
     size_t Size() const { return cols.size(); }
     // The stored column reading this attribute; `expected` is tried first. Size() when none does.
     size_t Find(const char* name, size_t expected) const {
-        if (expected < Size() && std::strcmp(names[expected], name) == 0) return firstOfName[expected];
+        if (expected < Size() && Is_Name(names[expected], name)) return firstOfName[expected];
         for (size_t k = 0; k < Size(); ++k)
-            if (std::strcmp(names[k], name) == 0) return k;
+            if (Is_Name(names[k], name)) return k;
         return Size();
+    }
+    // Compared here rather than by strcmp: names are short, and this runs for every attribute of the file.
+    static bool Is_Name(const char* column, const char* attribute) {
+        while (*column != '\0' && *column == *attribute) {
+            ++column;
+            ++attribute;
+        }
+        return *column == *attribute;
     }
 
     std::vector<int> cols;
@@ -63,37 +69,43 @@ void Read_Present(GridData& grid, int row, const ColumnSchema& column, Cell& cel
 // column order, so the expected column is the next one); the first of two equal names counts. The values
 // go straight from the parsed document into the cells.
 void Read_Row(GridData& grid, int row, const pugi::xml_node& node, const StoredColumns& stored,
-              std::vector<pugi::xml_attribute>& values) {
-    values.assign(stored.Size(), pugi::xml_attribute());
+              std::vector<const char*>& values) {
+    values.assign(stored.Size(), nullptr);  // nullptr: absent (a present value is at least "")
     size_t expected = 0;
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         const size_t k = stored.Find(attribute.name(), expected);
         if (k == stored.Size()) continue;
-        if (!values[k]) values[k] = attribute;
+        if (!values[k]) values[k] = attribute.value();
         expected = k + 1;
     }
     Cell* const cells = &grid.At(row, 0);
     for (size_t k = 0; k < stored.Size(); ++k) {
-        const pugi::xml_attribute value = values[stored.firstOfName[k]];
+        const char* const value = values[stored.firstOfName[k]];
         Cell& cell = cells[stored.cols[k]];
         if (value)
-            Read_Present(grid, row, *stored.columns[k], cell, value.value());
+            Read_Present(grid, row, *stored.columns[k], cell, value);
         else
             Read_Absent(*stored.columns[k], cell);
     }
 }
 
+// Each row is reset just before it is read, and the rows the file does not reach after: one pass over the
+// cells rather than a reset of the whole grid and then a read. (A column's reading touches its own row.)
 void Read_Rows(GridData& grid, const pugi::xml_node& parent) {
     const StoredColumns stored(grid);
-    std::vector<pugi::xml_attribute> values;
+    std::vector<const char*> values;
     int row = 1;
     for (const pugi::xml_node node : Element_Children(parent)) {
         if (row > grid.Data_Rows()) break;
+        grid.Reset_Row(row);
         Read_Row(grid, row, node, stored, values);
         ++row;
     }
+    for (; row <= grid.Data_Rows(); ++row) grid.Reset_Row(row);
+    grid.Do_Copy = false;
 }
 
+// The whole table from the document, every grid reset first (a grid whose section is missing stays so).
 void Fill_From_Document(TableData& table, const pugi::xml_document& doc) {
     const pugi::xml_node root = Root_Node(doc);
     if (!table.schema->Has_Sections()) {
@@ -102,8 +114,24 @@ void Fill_From_Document(TableData& table, const pugi::xml_document& doc) {
     }
     for (GridData& grid : table.grids) {
         const pugi::xml_node section = root.child(grid.Schema().section.c_str());
-        if (section) Read_Rows(grid, section);
+        if (section)
+            Read_Rows(grid, section);
+        else
+            grid.Reset();
     }
+}
+
+// Parses with `parse` and fills the table from the document; whatever fails, the table is left reset.
+template <class Parse>
+void Read_Parsed(TableData& table, const Parse& parse) {
+    pugi::xml_document doc;
+    try {
+        parse(doc);
+    } catch (...) {
+        table.Reset();
+        throw;
+    }
+    Fill_From_Document(table, doc);
 }
 
 // Gives `use` the cell as its attribute holds it, without a copy where the cell holds it as it is.
@@ -181,19 +209,20 @@ void Set_Cell_From_Attribute(GridData& grid, int row, int col, std::string_view 
     Read_Present(grid, row, grid.Column(col), grid.At(row, col), value);
 }
 
-void Read_Table(TableData& table, const std::filesystem::path& file) {
-    table.Reset();
-    if (!Project_File_Exists(file)) return;
-    pugi::xml_document doc;
-    Load_Xml_File(doc, file);
-    Fill_From_Document(table, doc);
+void Read_Table(TableData& table, const std::filesystem::path& file) { Read_Table_Keeping_Text(table, file); }
+
+std::optional<std::string> Read_Table_Keeping_Text(TableData& table, const std::filesystem::path& file) {
+    std::optional<std::string> text;
+    Read_Parsed(table, [&](pugi::xml_document& doc) {
+        if (!Project_File_Exists(file)) return;  // an empty document: the table reset
+        text = Read_Whole_File(file);
+        Load_Xml_Text(doc, *text, file.string());
+    });
+    return text;
 }
 
 void Read_Table_Text(TableData& table, std::string_view xml, const std::string& name) {
-    table.Reset();
-    pugi::xml_document doc;
-    Load_Xml_Text(doc, xml, name);
-    Fill_From_Document(table, doc);
+    Read_Parsed(table, [&](pugi::xml_document& doc) { Load_Xml_Text(doc, xml, name); });
 }
 
 // Written straight into the text, byte for byte as pugixml writes the same document (no declaration, no

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,10 +13,13 @@ namespace cs {
 // reads its attribute by name, a present attribute (even empty) giving the cell its text and an absent one
 // leaving the column's default. Rows beyond the grid are ignored, as is a missing section.
 //
-// The table is reset before the file is opened, so when the file is not well-formed or cannot be read
-// (UserError with the file and the reason) the table stays as reset. A missing file is an empty table.
+// When the file is not well-formed or cannot be read (UserError with the file and the reason) the table is
+// left reset. A missing file is an empty table.
 void Read_Table(TableData& table, const std::filesystem::path& file);
 void Read_Table_Text(TableData& table, std::string_view xml, const std::string& name);
+// Read_Table, giving the file's text (none when there is no file): Read_Table_Text of it reads the same
+// content again, so a window can tell later whether its table was edited without keeping a copy of it.
+std::optional<std::string> Read_Table_Keeping_Text(TableData& table, const std::filesystem::path& file);
 
 // One cell as its attribute holds it (a check box of its own as "Y"/"N", a column's own mapping where it
 // has one), and a present attribute's value put into its cell. The file and the CSV exchange share them.

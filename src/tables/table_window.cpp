@@ -40,7 +40,6 @@ TableWindow::TableWindow(SharedState& state, TableWindowConfig config, QWidget* 
     Create_Buttons(config_.clientHeight - kButtonBandHeight);
     Create_Csv_Buttons();
     Set_Lang();
-    shownGrids_ = data_.grids;
 }
 
 TableWindow::~TableWindow() {
@@ -103,8 +102,9 @@ bool TableWindow::FormShow() {
     grids_->Discard_Edits();
     Prepare_Show();
     std::optional<std::string> failure;
+    std::optional<std::string> text;
     try {
-        Read_Table(data_, Table_File());
+        text = Read_Table_Keeping_Text(data_, Table_File());
     } catch (const UserError& error) {
         failure = error.what();  // the table stays as reset
     }
@@ -113,7 +113,7 @@ bool TableWindow::FormShow() {
         View(i).Set_Current_Cell(1, View(i).First_Shown_Column());
     }
     Set_Active_Grid(0);
-    shownGrids_ = data_.grids;
+    shownText_ = std::move(text);
     Set_File_Was_Read(!failure);
     if (failure) Dialogs::Show_Error(Report_Parent(), Q(*failure));
     return !failure;
@@ -130,8 +130,14 @@ bool TableWindow::Load_File() {
 }
 
 bool TableWindow::Changed_Since_Shown() const {
+    // The table as shown, read again into a copy that has the rows, lists and columns of now.
+    TableData shown = data_;
+    if (shownText_)
+        Read_Table_Text(shown, *shownText_, Table_File().string());
+    else
+        shown.Reset();
     for (size_t i = 0; i < data_.grids.size(); ++i)
-        if (i >= shownGrids_.size() || !data_.Grid(i).Same_Cells(shownGrids_[i])) return true;
+        if (!data_.Grid(i).Same_Cells(shown.Grid(i))) return true;
     return false;
 }
 

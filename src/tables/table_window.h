@@ -107,7 +107,9 @@ private:
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
     std::vector<QPushButton*> buttons_;
-    std::vector<GridData> shownGrids_;  // the grids as the last showing read them
+    // The file's text as the last showing read it; none when it read no file (the table as reset). The
+    // grids it read are worked out again from it only when asked whether they were edited.
+    std::optional<std::string> shownText_;
     QPushButton* Btn_Export = nullptr;
     QPushButton* Btn_Import = nullptr;
     QWidget* titleBand_ = nullptr;

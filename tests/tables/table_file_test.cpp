@@ -217,6 +217,23 @@ TEST(TableFile, MissingFileGivesTheResetTable) {
     EXPECT_EQ(table.Grid(0).Text(1, kIecName), "");
 }
 
+TEST(TableFile, TheKeptTextOfAReadReadsTheSameTableAgain) {
+    test::TempDir dir;
+    const auto file = dir / "IEC61850_Variables.xml";
+    TableData table = Variables();
+    EXPECT_EQ(Read_Table_Keeping_Text(table, file), std::nullopt);  // no file: nothing to keep
+    Fill_Row(table.Grid(0), 1, kVariable);
+    Write_Table(table, file);
+    TableData read = Variables();
+    const std::optional<std::string> text = Read_Table_Keeping_Text(read, file);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, Table_To_Xml(table));
+    EXPECT_TRUE(read.Grid(0).Same_Cells(table.Grid(0)));
+    TableData again = Variables();
+    Read_Table_Text(again, *text, "kept");
+    EXPECT_TRUE(again.Grid(0).Same_Cells(table.Grid(0)));
+}
+
 TEST(TableFile, IllFormedFileThrowsTheParserReasonAndLeavesTheTableReset) {
     test::TempDir dir;
     test::Write_File(dir / "IEC61850_Variables.xml", "<IEC61850_Variables><row Name=\"a\"></IEC61850_Variables>");
@@ -256,6 +273,22 @@ TEST(TableFile, WriteReplacesTheFileAndAFailureLeavesTheOldOne) {
         EXPECT_NE(std::string(error.what()).find("Cannot write"), std::string::npos);
         EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos);
     }
+}
+
+TEST(TableFile, AReadReplacesWhatTheTableHeldBefore) {
+    TableData table = Variables();
+    GridData& grid = table.Grid(0);
+    for (int row = 1; row <= 3; ++row) Fill_Row(grid, row, kVariable);
+    grid.Set_Text(1, 0, "x");
+    grid.Do_Copy = true;
+    Read_Table_Text(table, "<R><row Name=\"a\"/></R>", "file");
+    // Row 1 holds the file's row over reset cells (its number too), absent attributes giving their
+    // defaults; the rows below are reset.
+    EXPECT_EQ(grid.Text(1, 0), "1");
+    EXPECT_EQ(Row_Texts(grid, 1), std::vector<std::string>({"Y", "a", "", "", "N", "", "", "", "", "N", "N", ""}));
+    for (int row = 2; row <= 3; ++row)
+        EXPECT_EQ(Row_Texts(grid, row), std::vector<std::string>({"Y", "", "", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_FALSE(grid.Do_Copy);
 }
 
 TEST(TableFile, SectionsAreWrittenInGridOrderAndFoundByName) {

@@ -182,6 +182,25 @@ TEST_F(Iec61850WindowTest, CancelEscAndTheCloseBoxAskOnlyAfterAChange) {
     EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
 }
 
+TEST_F(Iec61850WindowTest, AnEditIsMeasuredAgainstWhatTheShowingReadNotTheFileOfNow) {
+    Write(kTwoRows);
+    TFIEC61850_Variables window(state);
+    window.show();
+    // Another program replaces the file while the window is open: the window shows no edit of its own.
+    Write("<IEC61850_Variables/>");
+    window.reject();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(Dialogs::Shown_Texts().isEmpty());
+    // The next showing reads the new file: the text the first one read is now an edit.
+    window.show();
+    Set(window, 1, kIecName, "Temp");
+    window.reject();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(Dialogs::Last_Text(), "Do you want to exit without saving changes?");
+    Dialogs::Set_Next_Answer(Answer::Yes);
+    window.reject();
+}
+
 TEST_F(Iec61850WindowTest, OkRefusesWhileABlankRowHasRowsBelowIt) {
     Write(kTwoRows);
     TFIEC61850_Variables window(state);
