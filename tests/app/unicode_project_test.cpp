@@ -43,8 +43,8 @@ TEST(UnicodeProject, WholeWayFromCreatingToTheUpdateScript) {
         EXPECT_EQ(state.Project_Path.filename().u16string(), Utf8_To_Utf16(name)) << "the folder's own name";
         EXPECT_TRUE(std::filesystem::is_directory(state.Project_Path / "bin"));
         ParGen saved = New_ParGen();
-        saved.Eth_Conn_Device_Name = "gw";
-        saved.NTP_Poll_Time = "60";
+        saved.deviceName = "gw";
+        saved.ntpPollTime = "60";
         Save_ParGen(saved, state.Files.ParGen);
         EXPECT_EQ(Create_Project(state, name), 106) << "it exists now";
 
