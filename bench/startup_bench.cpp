@@ -8,17 +8,15 @@
 #include <QLabel>
 #include <QWidget>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "child_start.h"
 #include "foundation/qt/dialogs.h"
 
 namespace {
@@ -35,30 +33,9 @@ std::filesystem::path Program_Folder() {
     return folder;
 }
 
-// Runs one start in a child process and returns the seconds it took, timed by the child.
-double Time_Start_In_Child(const std::function<void()>& start) {
-    int channel[2];
-    if (::pipe(channel) != 0) return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        const auto begin = std::chrono::steady_clock::now();
-        start();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        [[maybe_unused]] const ssize_t n = ::write(channel[1], &seconds, sizeof seconds);
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    double seconds = -1;
-    if (::read(channel[0], &seconds, sizeof seconds) != sizeof seconds) seconds = -1;
-    ::close(channel[0]);
-    ::waitpid(child, nullptr, 0);
-    return seconds;
-}
-
 void Run_Starts(benchmark::State& state, const std::function<void()>& start) {
     for (auto _ : state) {
-        const double seconds = Time_Start_In_Child(start);
+        const double seconds = cs::bench::Time_Start_In_Child(start);
         if (seconds < 0) {
             state.SkipWithError("the child process did not report");
             return;

@@ -1,8 +1,10 @@
 // The first showing of each window that is made on first use, next to a bare dialog with as many widgets,
-// and the configurator's whole start-up (main window made and shown) as the ceiling, all in one process.
-// Each sample makes a fresh window, shows it and lets it settle (exposed, laid out, painted); destroying it
-// is outside the time, which is processor time (see Cpu_Seconds). The bare twin counts the window's widgets at run time and shows a plain QDialog with
-// that many labels and line edits. The table at the end gives each window's ratios to both.
+// and the configurator's whole start-up as the ceiling, all in one run and in processor time (the machine
+// is shared). Each sample makes a fresh window, shows it and lets it settle (exposed, laid out, painted);
+// destroying it is outside the time. The bare twin counts the window's widgets at run time and shows a plain
+// QDialog with that many labels and line edits. The whole start-up is timed in fresh child processes before
+// this one makes its application object, as a user's start is. The table at the end gives each window's
+// ratios to the twin and to the start-up.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -10,8 +12,8 @@
 #include <QWindow>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +27,7 @@
 #include "app/tfopenconf.h"
 #include "app/tfsoftoptions.h"
 #include "bench_folder.h"
+#include "child_start.h"
 #include "comm/tfpargen.h"
 #include "family/tfbacnetslavesetaccess.h"
 #include "foundation/qt/dialogs.h"
@@ -96,20 +99,12 @@ void Show_And_Settle(QWidget& window) {
     QApplication::processEvents();
 }
 
-// The processor time of this process: the development machine is shared, and its wall time would count
-// the other programs' turns as well.
-double Cpu_Seconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 void BM_First_Show(benchmark::State& state, const WindowMaker& make) {
     for (auto _ : state) {
-        const double begin = Cpu_Seconds();
+        const double begin = cs::bench::Cpu_Seconds();
         std::unique_ptr<QWidget> window = make(State());
         Show_And_Settle(*window);
-        state.SetIterationTime(Cpu_Seconds() - begin);
+        state.SetIterationTime(cs::bench::Cpu_Seconds() - begin);
         window.reset();  // hides it and destroys it, outside the time
     }
 }
@@ -132,7 +127,7 @@ void BM_Bare_Twin(benchmark::State& state, const WindowMaker& make) {
     constexpr int kCellWidth = 120, kCellHeight = 24;
     const int perColumn = std::max(1, shape.size.height() / kCellHeight);
     for (auto _ : state) {
-        const double begin = Cpu_Seconds();
+        const double begin = cs::bench::Cpu_Seconds();
         auto twin = std::make_unique<QDialog>();
         twin->resize(shape.size);
         for (int i = 0; i < shape.widgets; ++i) {
@@ -142,28 +137,56 @@ void BM_Bare_Twin(benchmark::State& state, const WindowMaker& make) {
                                (i % perColumn) * kCellHeight, kCellWidth - 4, kCellHeight - 2);
         }
         Show_And_Settle(*twin);
-        state.SetIterationTime(Cpu_Seconds() - begin);
+        state.SetIterationTime(cs::bench::Cpu_Seconds() - begin);
         twin.reset();
     }
 }
 
-// Main window creation (folders, settings, language, every control) to its first showing, in this process.
-void BM_Configurator_Startup(benchmark::State& state) {
+// Main window creation (folders, settings, language, every control) to its first showing, in this process:
+// the start-up's own part, without the application object and what a process sets up once.
+void BM_Main_Window_Own_Part(benchmark::State& state) {
     const std::filesystem::path program = cs::bench::Bench_Folder() / "startup";
     for (auto _ : state) {
-        const double begin = Cpu_Seconds();
+        const double begin = cs::bench::Cpu_Seconds();
         auto shared = std::make_unique<cs::SharedState>();
         auto window = std::make_unique<cs::TFMontavoreFirmWare>(*shared, program);
         Show_And_Settle(*window);
-        state.SetIterationTime(Cpu_Seconds() - begin);
+        state.SetIterationTime(cs::bench::Cpu_Seconds() - begin);
         window.reset();
     }
 }
 
-constexpr const char* kStartup = "Configurator_Startup";
+constexpr const char* kMainWindowPart = "Main_Window_Own_Part";
+
+// The configurator's whole start in a fresh process (application object, fonts, main window shown and
+// settled, then closed as quitting does): the median of five starts, in processor time.
+double Whole_Startup_Median() {
+    const std::filesystem::path program = cs::bench::Bench_Folder() / "whole-startup";
+    std::vector<double> samples;
+    for (int i = 0; i < 5; ++i) {
+        const double seconds = cs::bench::Time_Start_In_Child(
+            [&program] {
+                int argc = 1;
+                char name[] = "window_bench";
+                char* argv[] = {name, nullptr};
+                cs::Application app(argc, argv);
+                cs::Dialogs::Set_Scripted(true);
+                cs::SharedState shared;
+                cs::TFMontavoreFirmWare window(shared, program);
+                Show_And_Settle(window);
+                window.close();
+            },
+            cs::bench::Cpu_Seconds);
+        if (seconds > 0) samples.push_back(seconds * 1e3);
+    }
+    if (samples.empty()) return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    explicit RatioReporter(double wholeStartup) : wholeStartup_(wholeStartup) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
@@ -172,7 +195,7 @@ public:
     }
     // Goal: a first showing within 3x its bare twin and within the whole start-up.
     void Print_Ratios() const {
-        const double startup = Median(kStartup);
+        const double startup = wholeStartup_;
         std::printf("\n%-32s %10s %10s %8s %10s\n", "window (median, ms)", "first show", "bare twin", "x twin",
                     "x start-up");
         for (const Subject& subject : Subjects()) {
@@ -183,7 +206,9 @@ public:
                         startup > 0 ? show / startup : 0.0,
                         show <= 3 * twin && (startup <= 0 || show <= startup) ? "" : "  (over the goal)");
         }
-        if (startup > 0) std::printf("%-32s %10.2f\n", "whole start-up", startup);
+        if (startup > 0) std::printf("%-32s %10.2f\n", "whole start-up, fresh process", startup);
+        if (Median(kMainWindowPart) > 0)
+            std::printf("%-32s %10.2f\n", "main window's own part", Median(kMainWindowPart));
     }
 
 private:
@@ -191,6 +216,7 @@ private:
         const auto found = medians_.find(name);
         return found == medians_.end() ? 0 : found->second;
     }
+    double wholeStartup_ = 0;
     std::map<std::string, double> medians_;  // by benchmark name
 };
 
@@ -204,13 +230,14 @@ void Register() {
         configure(benchmark::RegisterBenchmark((std::string("Bare_Twin/") + subject.name).c_str(),
                                                [make = subject.make](benchmark::State& s) { BM_Bare_Twin(s, make); }));
     }
-    configure(benchmark::RegisterBenchmark(kStartup, BM_Configurator_Startup));
+    configure(benchmark::RegisterBenchmark(kMainWindowPart, BM_Main_Window_Own_Part));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const double wholeStartup = Whole_Startup_Median();  // before this process sets up Qt
     cs::Application app(argc, argv);
     cs::Dialogs::Set_Scripted(true);
     {
@@ -220,7 +247,7 @@ int main(int argc, char** argv) {
     }
     Register();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter(wholeStartup);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.Print_Ratios();
     benchmark::Shutdown();

@@ -18,7 +18,7 @@ export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCS_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCS_WERROR=ON -DCS_BUILD_BENCH=ON
 cmake --build build -j "$jobs"
 # The window tests' second run and the user-journey test (label "display") need the X display.
 scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
