@@ -4,6 +4,7 @@
 
 #include "foundation/atomic_file.h"
 #include "foundation/file_read.h"
+#include "foundation/path_text.h"
 #include "foundation/xml_file.h"
 
 namespace cs {
@@ -216,7 +217,7 @@ std::optional<std::string> Read_Table_Keeping_Text(TableData& table, const std::
     Read_Parsed(table, [&](pugi::xml_document& doc) {
         if (!Project_File_Exists(file)) return;  // an empty document: the table reset
         text = Read_Whole_File(file);
-        Load_Xml_Text(doc, *text, file.string());
+        Load_Xml_Text(doc, *text, Utf8_From_Path(file));
     });
     return text;
 }

@@ -133,7 +133,7 @@ bool TableWindow::Changed_Since_Shown() const {
     // The table as shown, read again into a copy that has the rows, lists and columns of now.
     TableData shown = data_;
     if (shownText_)
-        Read_Table_Text(shown, *shownText_, Table_File().string());
+        Read_Table_Text(shown, *shownText_, Utf8_From_Path(Table_File()));
     else
         shown.Reset();
     for (size_t i = 0; i < data_.grids.size(); ++i)

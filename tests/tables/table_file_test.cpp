@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "foundation/atomic_file.h"
+#include "foundation/path_text.h"
 #include "foundation/user_error.h"
 #include "foundation/xml_file.h"
 #include "support/temp_dir.h"
@@ -249,6 +250,21 @@ TEST(TableFile, IllFormedFileThrowsTheParserReasonAndLeavesTheTableReset) {
     }
     EXPECT_EQ(table.Grid(0).Text(1, kIecName), "");
     EXPECT_FALSE(table.Grid(0).Do_Copy);
+}
+
+TEST(TableFile, AFileInAFolderNamedBeyondAsciiIsNamedInUtf8) {
+    test::TempDir dir;
+    const std::string folderName = "Umspannwerk S\u00FCd";
+    const std::filesystem::path folder = dir.path() / Path_From_Utf8(folderName);
+    std::filesystem::create_directory(folder);
+    test::Write_File(folder / "IEC61850_Variables.xml", "<IEC61850_Variables><row Name=\"a\"></IEC61850_Variables>");
+    TableData table = Variables();
+    try {
+        Read_Table(table, folder / "IEC61850_Variables.xml");
+        FAIL() << "no error";
+    } catch (const UserError& error) {
+        EXPECT_NE(std::string(error.what()).find(folderName), std::string::npos) << error.what();
+    }
 }
 
 TEST(TableFile, WriteReplacesTheFileAndAFailureLeavesTheOldOne) {
