@@ -11,6 +11,7 @@
 #include "foundation/atomic_file.h"
 #include "foundation/file_read.h"
 #include "foundation/path_text.h"
+#include "foundation/xml_character_reference.h"
 #include "foundation/text_codec.h"
 #include "foundation/user_error.h"
 
@@ -54,6 +55,13 @@ void Load_Xml_Text(pugi::xml_document& doc, std::string_view text, const std::st
                             std::to_string(Line_Of(text, static_cast<ptrdiff_t>(*bad))) + ", byte " + byte +
                             " at offset " + std::to_string(*bad) + ")");
         }
+    // Decoded, such a reference would leave a value that is no text: kept in a cell, written back as it is,
+    // it would make a file that no longer reads.
+    if (const std::optional<UnreadableCharacterReference> reference = First_Unreadable_Character_Reference(text)) {
+        doc.reset();
+        throw UserError(name + ": the character reference " + reference->written + " names no character (line " +
+                        std::to_string(reference->line) + ")");
+    }
     const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_auto);
     if (!result) {
         doc.reset();

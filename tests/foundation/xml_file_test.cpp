@@ -97,6 +97,54 @@ TEST(XmlFile, BytesThatAreNotUtf8AreAnIllFormedFile) {
     EXPECT_THROW(Load_Xml_Text(doc, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>h\xE9st</a>", "t"), UserError);
 }
 
+// A reference to no character would be decoded to bytes that are no text (or, past 32 bits, to another
+// character); kept in a cell and saved again, they made a file the program itself refused.
+TEST(XmlFile, CharacterReferenceToNoCharacterIsAnIllFormedFile) {
+    const auto utf16Le = [](std::u16string_view wide) {
+        std::string bytes = "\xFF\xFE";
+        for (const char16_t c : wide) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+        return bytes;
+    };
+    const struct {
+        std::string xml;
+        const char* message;
+    } refused[] = {
+        {"<r>\n<c v=\"&#0;\"/></r>", "t: the character reference &#0; names no character (line 2)"},
+        {"<r><c>&#xD800;</c></r>", "t: the character reference &#xD800; names no character (line 1)"},
+        {"<r><c v='&#x110000;'/></r>", "t: the character reference &#x110000; names no character (line 1)"},
+        {"<r><c v=\"&#4294967361;\"/></r>", "t: the character reference &#4294967361; names no character (line 1)"},
+        {"<r>\n\n<c v=\"-&#99999999999999999999999999913;z\"/></r>",
+         "t: the character reference &#999999999999999999999...; names no character (line 3)"},
+        {"<!DOCTYPE r>\n<r><!-- &#0; --><c v=\"&#xDFFF;\"/></r>",
+         "t: the character reference &#xDFFF; names no character (line 2)"},
+        {utf16Le(u"<r>\n<c v=\"&#xD800;\"/></r>"), "t: the character reference &#xD800; names no character (line 2)"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        pugi::xml_document doc;
+        try {
+            Load_Xml_Text(doc, c.xml, "t");
+            ADD_FAILURE() << "accepted";
+        } catch (const UserError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+    }
+    const struct {
+        std::string xml;
+        const char* value;
+    } accepted[] = {
+        {"<r><c v=\"&#1;&#10;&#x41;&#X41;&#;&#x;&#65\"/></r>", "\x01\nA&#X41;&#;&#x;&#65"},
+        {"<r><!-- &#0; --><?pi &#xD800;?><c v=\"&#x10FFFF;\"><![CDATA[&#0;]]></c></r>", "\xF4\x8F\xBF\xBF"},
+        {utf16Le(u"<r><c v=\"&#233;\"/></r>"), "\xC3\xA9"},
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.xml);
+        pugi::xml_document doc;
+        ASSERT_NO_THROW(Load_Xml_Text(doc, c.xml, "t"));
+        EXPECT_EQ(Attribute_Text(Root_Node(doc).child("c"), "v"), c.value);
+    }
+}
+
 TEST(XmlFile, FifoOrDeviceIsRefusedAtOnce) {
     test::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "ParGen.xml").c_str(), 0600), 0);      // would wait for a writer for ever
