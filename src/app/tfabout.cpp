@@ -85,7 +85,7 @@ TFAbout::TFAbout(SharedState&, QWidget* parent) : QDialog(parent) {
     Label8 = label("Label8", QStringLiteral("Document Code :"), 136, 92);
     Label12 = label("Label12", QString(), 250, 92, true);
     Label4 = label("Label4", QUrl(Vendor_Site()).host(), 12, 122, true);
-    Label4->setStyleSheet(QStringLiteral("color: rgb(128,128,128);"));
+    Set_Text_Colour(Label4, kHeadingGrey);
     for (QLabel* clickable : {Label4, Image2}) {
         clickable->setCursor(Qt::PointingHandCursor);
         clickable->installEventFilter(this);

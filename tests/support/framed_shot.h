@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace cs::test {
 
@@ -23,12 +24,22 @@ inline bool Save_Framed_Shot(QWidget* window, const QString& file) {
     if (!On_Real_Display()) return window->grab().save(file);
     window->raise();
     window->activateWindow();
+    const auto onScreenFramed = [window] {
+        return window->windowHandle() && window->windowHandle()->isExposed() &&
+               window->frameGeometry() != window->geometry();
+    };
     QElapsedTimer timer;
     timer.start();
-    while (window->frameGeometry() == window->geometry() && timer.elapsed() < 3000) Settle(50);
-    Settle(300);
-    const QRect frame = window->frameGeometry();
-    return window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(file);
+    while (!onScreenFramed() && timer.elapsed() < 5000) Settle(50);
+    // A grab taken before the window is on the screen comes back as a single pixel: taken again once the
+    // window system has caught up, and refused if it stays so, rather than saved as a picture.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Settle(300);
+        const QRect frame = window->frameGeometry();
+        const QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        if (shot.width() >= window->width() && shot.height() >= window->height()) return shot.save(file);
+    }
+    return false;
 }
 
 }  // namespace cs::test

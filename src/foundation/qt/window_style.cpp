@@ -51,6 +51,12 @@ void Apply_Window_Style(QWidget* window) {
     window->installEventFilter(new EnterPressesFocusedButton(window));
 }
 
+void Set_Text_Colour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
 int Width_For_Text(const QWidget* widget) {
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
         // The style's size hint also holds a smallest width for every button, which must not widen a
@@ -92,14 +98,14 @@ QWidget* Make_Title_Panel(QWidget* window, int height, QLabel*& L_SW_Code, QLabe
     L_SW_Code = new QLabel(QString::fromUtf8(SW_Code), panel);
     L_SW_Code->setObjectName(QStringLiteral("L_SW_Code"));
     L_SW_Code->setFont(Program_Font(24, true));
-    L_SW_Code->setStyleSheet(QStringLiteral("color: rgb(128,128,128);"));
+    Set_Text_Colour(L_SW_Code, kHeadingGrey);
     L_SW_Code->move(12, 4);
     L_SW_Code->adjustSize();
 
     L_SW_Desc = new QLabel(panel);
     L_SW_Desc->setObjectName(QStringLiteral("L_SW_Desc"));
     L_SW_Desc->setFont(Program_Font(8, true));
-    L_SW_Desc->setStyleSheet(QStringLiteral("color: rgb(128,128,128);"));
+    Set_Text_Colour(L_SW_Desc, kHeadingGrey);
     L_SW_Desc->setGeometry(14, L_SW_Code->y() + L_SW_Code->height() + 2, window->width() - 28, 16);
     return panel;
 }

@@ -18,6 +18,10 @@ QFont Program_Font(int pointSize = 8, bool bold = false);
 // The program background and font, and Enter pressing the focused push button.
 void Apply_Window_Style(QWidget* window);
 
+// The colour of a widget's own text. Through its palette rather than a style sheet, which would give the
+// widget a style of its own to build and to paint through.
+void Set_Text_Colour(QWidget* widget, const QColor& colour);
+
 // The width a label, check box or button needs to show its whole text.
 int Width_For_Text(const QWidget* widget);
 
