@@ -5,8 +5,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextLayout>
 #include <algorithm>
+#include <optional>
 
 #include "tables/grid_model.h"
 #include "tables/grid_view.h"
@@ -24,9 +27,65 @@ QStyle* Style_Of(const QStyleOptionViewItem& option) {
     return option.widget ? option.widget->style() : QApplication::style();
 }
 
+// A cell's text laid out as the style lays it out, when it shows whole on one line; nullopt when the style
+// would wrap or shorten it.
+std::optional<QPointF> Lay_Out_Whole_Line(QTextLayout& layout, const QStyleOptionViewItem& cell, const QRect& area) {
+    QTextOption textOption;
+    textOption.setWrapMode(cell.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap
+                                                                          : QTextOption::ManualWrap);
+    textOption.setTextDirection(cell.direction);
+    textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(area.width());
+    line.setPosition(QPointF(0, 0));
+    const bool oneLine = !layout.createLine().isValid();
+    layout.endLayout();
+    if (!oneLine || line.naturalTextWidth() > area.width()) return std::nullopt;
+    // Set vertically as the style sets it: the layout's size, rounded, aligned in the cell.
+    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment,
+                                             layout.boundingRect().size().toSize(), area);
+    return QPointF(area.x(), placed.top());
+}
+
 }  // namespace
 
 GridDelegate::GridDelegate(GridView& view) : QStyledItemDelegate(&view), view_(view) {}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    QStyle* style = Style_Of(option);
+    // The style lays a cell's text out several times over (its size, its shortening, its drawing): a text
+    // that shows whole on one line is laid out here once and drawn as the style draws it. The current or
+    // edited cell, a cell with a box or picture, a selection marked under its text alone, and a text that
+    // does not fit are the style's.
+    const bool plainText =
+        !cell.text.isEmpty() && !(cell.state & (QStyle::State_HasFocus | QStyle::State_Editing)) &&
+        !(cell.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
+        (cell.showDecorationSelected || !(cell.state & QStyle::State_Selected));
+    QTextLayout layout(cell.text, cell.font);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
+    const std::optional<QPointF> position = plainText ? Lay_Out_Whole_Line(layout, cell, area) : std::nullopt;
+    if (!position) {
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
+        return;
+    }
+    QStyleOptionViewItem background(cell);
+    background.text.clear();  // still a text cell: the style marks the selection where a text would be
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
+
+    QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) group = QPalette::Inactive;
+    painter->save();
+    painter->setClipRect(cell.rect);
+    painter->setPen(
+        cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    layout.draw(painter, *position);
+    painter->restore();
+}
 
 bool GridDelegate::eventFilter(QObject* editor, QEvent* event) {
     // Moving the focus commits and closes the editor, so the typed text is kept.

@@ -12,6 +12,7 @@
 #include "foundation/qt/dialogs.h"
 #include "gallery/gallery.h"
 #include "journey/journey_support.h"
+#include "support/framed_shot.h"
 #include "support/temp_dir.h"
 #include "tables/tfiec61850_variables.h"
 #include "tables/tftls_server_known_cert.h"
@@ -74,11 +75,8 @@ protected:
 
     // The window with its frame, as the screen shows it.
     void Take(QWidget& shown, const char* name) {
-        QTest::qWait(300);  // the frame and every pending paint have reached the screen
-        const QRect frame = shown.frameGeometry();
-        const QPixmap picture = shown.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-        EXPECT_GT(frame.height(), shown.height()) << name << ": no window frame";
-        EXPECT_TRUE(picture.save(test::Gallery_File(name))) << name;
+        EXPECT_TRUE(test::Save_Framed_Shot(&shown, test::Gallery_File(name))) << name;
+        EXPECT_GT(shown.frameGeometry().height(), shown.height()) << name << ": no window frame";
     }
 
     QPushButton* Button(const char* name) { return window->Button(name); }

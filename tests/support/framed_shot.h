@@ -31,6 +31,7 @@ inline bool Save_Framed_Shot(QWidget* window, const QString& file) {
     QElapsedTimer timer;
     timer.start();
     while (!onScreenFramed() && timer.elapsed() < 5000) Settle(50);
+    if (!onScreenFramed()) return false;  // a picture without its frame is not the window as users see it
     // A grab taken before the window is on the screen comes back as a single pixel: taken again once the
     // window system has caught up, and refused if it stays so, rather than saved as a picture.
     for (int attempt = 0; attempt < 3; ++attempt) {
