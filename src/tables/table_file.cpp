@@ -110,17 +110,24 @@ void Read_Row_Over_Reset(GridData& grid, int row, const pugi::xml_node& node, co
 
 // A stored column's cell left as a reset and then the read of its value leave it, written once: a text the
 // read writes is not first reset. For columns read without a function of their own.
-void Read_Over(GridData& grid, int row, const ColumnSchema& column, const Cell& reset, Cell& cell, const char* value) {
+void Read_Over(GridData& grid, int row, const ColumnSchema& column, const Cell& reset, Cell& cell, const char* value);
+
+// The bulk of a file, small enough to be inlined: a value for a text cell. A value in the document is never
+// the cell's own text, so the text is cleared and appended to, cheaper than an assignment, which allows
+// for that.
+void Read_Over_Text(GridData& grid, int row, const ColumnSchema& column, const Cell& reset, Cell& cell,
+                    const char* value) {
+    if (!value || column.kind == CellKind::CheckState) return Read_Over(grid, row, column, reset, cell, value);
+    cell.text.clear();
+    cell.text.append(value);
     cell.checked = reset.checked;
     cell.choiceIndex = reset.choiceIndex;
-    if (value && column.kind != CellKind::CheckState) {
-        // The bulk of a file. A value in the document is never the cell's own text, so the text is cleared
-        // and appended to, cheaper than an assignment, which allows for that.
-        cell.text.clear();
-        cell.text.append(value);
-        return;
-    }
+}
+
+void Read_Over(GridData& grid, int row, const ColumnSchema& column, const Cell& reset, Cell& cell, const char* value) {
     if (column.kind == CellKind::CheckState || !column.absentText) cell.text = reset.text;
+    cell.checked = reset.checked;
+    cell.choiceIndex = reset.choiceIndex;
     Read_Value(grid, row, column, cell, value);
 }
 
@@ -138,7 +145,7 @@ void Read_Row(GridData& grid, int row, const pugi::xml_node& node, const StoredC
         if (!StoredColumns::Is_Name(stored.names[k], attribute.name())) break;
         const int col = stored.cols[k];
         const char* const value = attribute.value();
-        Read_Over(grid, row, *stored.columns[k], grid.Reset_Cell(col), cells[col], value);
+        Read_Over_Text(grid, row, *stored.columns[k], grid.Reset_Cell(col), cells[col], value);
         values[k] = value;
         attribute = attribute.next_attribute();
     }
@@ -147,7 +154,7 @@ void Read_Row(GridData& grid, int row, const pugi::xml_node& node, const StoredC
     Match_Attributes(attribute, stored, k, values);
     for (; k < stored.Size(); ++k) {
         const int col = stored.cols[k];
-        Read_Over(grid, row, *stored.columns[k], grid.Reset_Cell(col), cells[col], values[stored.firstOfName[k]]);
+        Read_Over_Text(grid, row, *stored.columns[k], grid.Reset_Cell(col), cells[col], values[stored.firstOfName[k]]);
     }
 }
 
