@@ -1,6 +1,7 @@
 #include "tables/table_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <pugixml.hpp>
 
@@ -39,12 +40,10 @@ struct StoredColumns {
             if (Is_Name(names[k], name)) return k;
         return Size();
     }
-    // Compared here rather than by strcmp: names are short, their lengths known, and this runs for every
-    // attribute of the file. A shorter attribute name ends in a NUL that no column name holds.
+    // strcmp: its vector compare costs less than a loop over the bytes, whose end mispredicts as the names'
+    // lengths change from column to column. Each name views a schema's string, so it ends in a NUL.
     static bool Is_Name(std::string_view column, const char* attribute) {
-        for (size_t i = 0; i < column.size(); ++i)
-            if (attribute[i] != column[i]) return false;
-        return attribute[column.size()] == '\0';
+        return std::strcmp(column.data(), attribute) == 0;
     }
 
     std::vector<int> cols;
