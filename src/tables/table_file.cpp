@@ -13,8 +13,17 @@
 namespace cs {
 namespace {
 
-// The columns of a grid that are stored (those with an attribute), in column order, with for each the
-// first stored column reading the same attribute.
+// A column of a grid that is stored (one with an attribute), as reading and writing the file use it.
+struct StoredColumn {
+    int col = 0;
+    const ColumnSchema* schema = nullptr;
+    const Cell* reset = nullptr;  // the cell as a reset leaves it
+    std::string_view name;        // views the schema's string, so it ends in a NUL
+    size_t firstOfName = 0;       // the first stored column reading the same attribute
+    bool plainText = false;       // a value is the cell's text as it is (no box of its own, no function)
+};
+
+// The stored columns of a grid in column order, and those that are not stored.
 struct StoredColumns {
     explicit StoredColumns(const GridData& grid) {
         for (int col = 1; col < grid.Column_Count(); ++col) {
@@ -25,31 +34,30 @@ struct StoredColumns {
                 continue;
             }
             size_t first = 0;
-            while (first < names.size() && names[first] != column.attribute) ++first;
-            cols.push_back(col);
-            columns.push_back(&column);
-            names.push_back(column.attribute);
-            firstOfName.push_back(first);
+            while (first < columns.size() && columns[first].name != column.attribute) ++first;
+            columns.push_back({.col = col,
+                               .schema = &column,
+                               .reset = &grid.Reset_Cell(col),
+                               .name = column.attribute,
+                               .firstOfName = first,
+                               .plainText = column.kind != CellKind::CheckState && !column.fromAttribute});
         }
     }
-    size_t Size() const { return cols.size(); }
+    size_t Size() const { return columns.size(); }
     // The stored column reading this attribute; `expected` is tried first. Size() when none does.
     size_t Find(const char* name, size_t expected) const {
-        if (expected < Size() && Is_Name(names[expected], name)) return firstOfName[expected];
+        if (expected < Size() && Is_Name(columns[expected], name)) return columns[expected].firstOfName;
         for (size_t k = 0; k < Size(); ++k)
-            if (Is_Name(names[k], name)) return k;
+            if (Is_Name(columns[k], name)) return k;
         return Size();
     }
     // strcmp: its vector compare costs less than a loop over the bytes, whose end mispredicts as the names'
-    // lengths change from column to column. Each name views a schema's string, so it ends in a NUL.
-    static bool Is_Name(std::string_view column, const char* attribute) {
-        return std::strcmp(column.data(), attribute) == 0;
+    // lengths change from column to column.
+    static bool Is_Name(const StoredColumn& column, const char* attribute) {
+        return std::strcmp(column.name.data(), attribute) == 0;
     }
 
-    std::vector<int> cols;
-    std::vector<const ColumnSchema*> columns;
-    std::vector<std::string_view> names;
-    std::vector<size_t> firstOfName;
+    std::vector<StoredColumn> columns;
     std::vector<int> notStored;
     // A column read through its own function may write any cell of its row.
     bool readsOtherCells = false;
@@ -103,31 +111,25 @@ void Read_Row_Over_Reset(GridData& grid, int row, const pugi::xml_node& node, co
     Match_Attributes(node.first_attribute(), stored, 0, values);
     grid.Reset_Row(row);
     Cell* const cells = &grid.At(row, 0);
-    for (size_t k = 0; k < stored.Size(); ++k)
-        Read_Value(grid, row, *stored.columns[k], cells[stored.cols[k]], values[stored.firstOfName[k]]);
+    for (const StoredColumn& column : stored.columns)
+        Read_Value(grid, row, *column.schema, cells[column.col], values[column.firstOfName]);
+}
+
+void Read_Other_Over(GridData& grid, int row, const StoredColumn& column, Cell& cell, const char* value) {
+    if (column.schema->kind == CellKind::CheckState || !column.schema->absentText) cell.text = column.reset->text;
+    Read_Value(grid, row, *column.schema, cell, value);
 }
 
 // A stored column's cell left as a reset and then the read of its value leave it, written once: a text the
-// read writes is not first reset. For columns read without a function of their own.
-void Read_Over(GridData& grid, int row, const ColumnSchema& column, const Cell& reset, Cell& cell, const char* value);
-
-// The bulk of a file, small enough to be inlined: a value for a text cell. A value in the document is never
-// the cell's own text, so the text is cleared and appended to, cheaper than an assignment, which allows
-// for that.
-void Read_Over_Text(GridData& grid, int row, const ColumnSchema& column, const Cell& reset, Cell& cell,
-                    const char* value) {
-    if (!value || column.kind == CellKind::CheckState) return Read_Over(grid, row, column, reset, cell, value);
+// read writes is not first reset. For columns read without a function of their own. The bulk of a file, a
+// value for a text cell, is written here: a value in the document is never the cell's own text, so the
+// text is cleared and appended to, cheaper than an assignment, which allows for that.
+void Read_Over(GridData& grid, int row, const StoredColumn& column, Cell& cell, const char* value) {
+    cell.checked = column.reset->checked;
+    cell.choiceIndex = column.reset->choiceIndex;
+    if (!value || !column.plainText) return Read_Other_Over(grid, row, column, cell, value);
     cell.text.clear();
     cell.text.append(value);
-    cell.checked = reset.checked;
-    cell.choiceIndex = reset.choiceIndex;
-}
-
-void Read_Over(GridData& grid, int row, const ColumnSchema& column, const Cell& reset, Cell& cell, const char* value) {
-    if (column.kind == CellKind::CheckState || !column.absentText) cell.text = reset.text;
-    cell.checked = reset.checked;
-    cell.choiceIndex = reset.choiceIndex;
-    Read_Value(grid, row, column, cell, value);
 }
 
 // The same row left exactly as the reset and the read above leave it, each cell written once. The values
@@ -140,20 +142,20 @@ void Read_Row(GridData& grid, int row, const pugi::xml_node& node, const StoredC
     for (const int col : stored.notStored) cells[col] = grid.Reset_Cell(col);
     pugi::xml_attribute attribute = node.first_attribute();
     size_t k = 0;
-    for (; k < stored.Size() && stored.firstOfName[k] == k; ++k) {
-        if (!StoredColumns::Is_Name(stored.names[k], attribute.name())) break;
-        const int col = stored.cols[k];
+    for (; k < stored.Size(); ++k) {
+        const StoredColumn& column = stored.columns[k];
+        if (column.firstOfName != k || !StoredColumns::Is_Name(column, attribute.name())) break;
         const char* const value = attribute.value();
-        Read_Over_Text(grid, row, *stored.columns[k], grid.Reset_Cell(col), cells[col], value);
         values[k] = value;
+        Read_Over(grid, row, column, cells[column.col], value);
         attribute = attribute.next_attribute();
     }
     if (k == stored.Size() && *attribute.name() == '\0') return;
     std::fill(values.begin() + static_cast<ptrdiff_t>(k), values.end(), nullptr);
     Match_Attributes(attribute, stored, k, values);
     for (; k < stored.Size(); ++k) {
-        const int col = stored.cols[k];
-        Read_Over_Text(grid, row, *stored.columns[k], grid.Reset_Cell(col), cells[col], values[stored.firstOfName[k]]);
+        const StoredColumn& column = stored.columns[k];
+        Read_Over(grid, row, column, cells[column.col], values[column.firstOfName]);
     }
 }
 
@@ -240,12 +242,11 @@ void Append_Rows(std::string& out, const GridData& grid) {
     const int rows = grid.Saved_Row_Count();
     for (int row = 1; row <= rows; ++row) {
         out += "<row";
-        for (size_t k = 0; k < stored.Size(); ++k) {
+        for (const StoredColumn& column : stored.columns) {
             out += ' ';
-            out += stored.names[k];
+            out += column.name;
             out += "=\"";
-            With_Attribute_Value(grid, row, stored.cols[k],
-                                 [&out](std::string_view value) { Append_Escaped(out, value); });
+            With_Attribute_Value(grid, row, column.col, [&out](std::string_view value) { Append_Escaped(out, value); });
             out += '"';
         }
         out += "/>";
