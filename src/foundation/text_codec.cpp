@@ -130,7 +130,11 @@ bool Is_Valid_Utf8(std::string_view bytes) {
 
 std::optional<size_t> First_Invalid_Utf8(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
-        // Plain ASCII, the bulk of every project file, passes eight bytes at a time.
+        // Plain ASCII, the bulk of every project file, passes 32 bytes at a time, then eight.
+        for (uint64_t words[4]; i + sizeof words <= bytes.size(); i += sizeof words) {
+            std::memcpy(words, bytes.data() + i, sizeof words);
+            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) break;
+        }
         for (uint64_t word = 0; i + sizeof word <= bytes.size(); i += sizeof word) {
             std::memcpy(&word, bytes.data() + i, sizeof word);
             if (word & 0x8080808080808080u) break;

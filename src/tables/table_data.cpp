@@ -6,6 +6,14 @@
 #include "foundation/helpers.h"
 
 namespace cs {
+namespace {
+
+Cell Fresh_Cell(const ColumnSchema& column) {
+    if (column.kind == CellKind::CheckState) return Cell{"", column.resetText == "Y", -1};
+    return Cell{column.resetText, false, -1};
+}
+
+}  // namespace
 
 GridData::GridData(std::shared_ptr<const TableSchema> table, size_t gridIndex)
     : table_(std::move(table)), index_(gridIndex) {
@@ -13,7 +21,7 @@ GridData::GridData(std::shared_ptr<const TableSchema> table, size_t gridIndex)
     for (int col = 0; col < columns_; ++col) {
         hidden_.push_back(Column(col).hidden);
         choices_.push_back(Column(col).choices);
-        resetCells_.push_back(Reset_Cell(col));
+        resetCells_.push_back(Fresh_Cell(Column(col)));
     }
     Set_Data_Rows(Schema().dataRows);
 }
@@ -33,25 +41,29 @@ void GridData::Set_Ticked(int row, int col, bool ticked) {
         Set_Text(row, col, ticked ? "Y" : "N");
 }
 
-Cell GridData::Reset_Cell(int col) const {
-    const ColumnSchema& column = Column(col);
-    if (column.kind == CellKind::CheckState) return Cell{"", column.resetText == "Y", -1};
-    return Cell{column.resetText, false, -1};
-}
-
 void GridData::Reset() {
     for (int row = 1; row <= rows_; ++row) Reset_Row(row);
     Do_Copy = false;
 }
 
 void GridData::Reset_Row(int row) {
-    Cell* cell = &At(row, 0);
+    Number_Row(row);
     // Assigned in place: a cell keeps the storage it has, so a reset allocates nothing once a grid is made.
-    char number[16];
-    cell->text.assign(number, std::to_chars(number, number + sizeof number, row).ptr);
-    cell->checked = false;
-    cell->choiceIndex = -1;
-    for (int col = 1; col < columns_; ++col) cell[col] = resetCells_[col];
+    Cell* const cells = &At(row, 0);
+    for (int col = 1; col < columns_; ++col) cells[col] = resetCells_[static_cast<size_t>(col)];
+}
+
+void GridData::Number_Row(int row) {
+    Cell& cell = At(row, 0);
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, row).ptr;
+    const auto length = static_cast<size_t>(end - digits);
+    // Nearly always the number is there already (nothing else writes it), and then it is left as it is.
+    bool same = cell.text.size() == length;
+    for (size_t i = 0; same && i < length; ++i) same = cell.text[i] == digits[i];
+    if (!same) cell.text.assign(digits, length);
+    cell.checked = false;
+    cell.choiceIndex = -1;
 }
 
 void GridData::Set_Data_Rows(int rows) {

@@ -45,11 +45,13 @@ public:
     void Set_Choices(int col, std::vector<std::string> choices) { choices_.at(col) = std::move(choices); }
 
     // The cell of a freshly shown or inserted row in that column.
-    Cell Reset_Cell(int col) const;
+    const Cell& Reset_Cell(int col) const { return resetCells_.at(static_cast<size_t>(col)); }
     // Every row as a freshly shown grid: row numbers, reset values, the copied-row flag cleared.
     void Reset();
     // One row as a freshly shown grid has it, its number included.
     void Reset_Row(int row);
+    // The row's number in column 0, as a reset leaves it.
+    void Number_Row(int row);
     // Changes the number of data rows (a window whose size depends on its settings), then resets.
     void Set_Data_Rows(int rows);
 

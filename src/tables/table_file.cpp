@@ -1,5 +1,8 @@
 #include "tables/table_file.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <pugixml.hpp>
 
 #include "foundation/atomic_file.h"
@@ -10,42 +13,54 @@
 namespace cs {
 namespace {
 
-// The columns of a grid that are stored (those with an attribute), in column order, with for each the
-// first stored column reading the same attribute.
+// A column of a grid that is stored (one with an attribute), as reading and writing the file use it.
+struct StoredColumn {
+    int col = 0;
+    const ColumnSchema* schema = nullptr;
+    const Cell* reset = nullptr;  // the cell as a reset leaves it
+    std::string_view name;        // views the schema's string, so it ends in a NUL
+    size_t firstOfName = 0;       // the first stored column reading the same attribute
+    bool plainText = false;       // a value is the cell's text as it is (no box of its own, no function)
+};
+
+// The stored columns of a grid in column order, and those that are not stored.
 struct StoredColumns {
     explicit StoredColumns(const GridData& grid) {
         for (int col = 1; col < grid.Column_Count(); ++col) {
-            const std::string& name = grid.Column(col).attribute;
-            if (name.empty()) continue;
+            const ColumnSchema& column = grid.Column(col);
+            if (column.fromAttribute) readsOtherCells = true;
+            if (column.attribute.empty()) {
+                notStored.push_back(col);
+                continue;
+            }
             size_t first = 0;
-            while (first < names.size() && names[first] != name) ++first;
-            cols.push_back(col);
-            columns.push_back(&grid.Column(col));
-            names.push_back(name.c_str());
-            firstOfName.push_back(first);
+            while (first < columns.size() && columns[first].name != column.attribute) ++first;
+            columns.push_back({.col = col,
+                               .schema = &column,
+                               .reset = &grid.Reset_Cell(col),
+                               .name = column.attribute,
+                               .firstOfName = first,
+                               .plainText = column.kind != CellKind::CheckState && !column.fromAttribute});
         }
     }
-    size_t Size() const { return cols.size(); }
+    size_t Size() const { return columns.size(); }
     // The stored column reading this attribute; `expected` is tried first. Size() when none does.
     size_t Find(const char* name, size_t expected) const {
-        if (expected < Size() && Is_Name(names[expected], name)) return firstOfName[expected];
+        if (expected < Size() && Is_Name(columns[expected], name)) return columns[expected].firstOfName;
         for (size_t k = 0; k < Size(); ++k)
-            if (Is_Name(names[k], name)) return k;
+            if (Is_Name(columns[k], name)) return k;
         return Size();
     }
-    // Compared here rather than by strcmp: names are short, and this runs for every attribute of the file.
-    static bool Is_Name(const char* column, const char* attribute) {
-        while (*column != '\0' && *column == *attribute) {
-            ++column;
-            ++attribute;
-        }
-        return *column == *attribute;
+    // strcmp: its vector compare costs less than a loop over the bytes, whose end mispredicts as the names'
+    // lengths change from column to column.
+    static bool Is_Name(const StoredColumn& column, const char* attribute) {
+        return std::strcmp(column.name.data(), attribute) == 0;
     }
 
-    std::vector<int> cols;
-    std::vector<const ColumnSchema*> columns;
-    std::vector<const char*> names;
-    std::vector<size_t> firstOfName;
+    std::vector<StoredColumn> columns;
+    std::vector<int> notStored;
+    // A column read through its own function may write any cell of its row.
+    bool readsOtherCells = false;
 };
 
 void Read_Absent(const ColumnSchema& column, Cell& cell) {
@@ -66,40 +81,96 @@ void Read_Present(GridData& grid, int row, const ColumnSchema& column, Cell& cel
         cell.text.assign(value);
 }
 
-// One row element. Its attributes are matched to their columns in one pass (a file as written has them in
-// column order, so the expected column is the next one); the first of two equal names counts. The values
-// go straight from the parsed document into the cells.
-void Read_Row(GridData& grid, int row, const pugi::xml_node& node, const StoredColumns& stored,
-              std::vector<const char*>& values) {
-    values.assign(stored.Size(), nullptr);  // nullptr: absent (a present value is at least "")
-    size_t expected = 0;
-    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        const size_t k = stored.Find(attribute.name(), expected);
+// A stored column's cell from its attribute's value, nullptr when absent.
+void Read_Value(GridData& grid, int row, const ColumnSchema& column, Cell& cell, const char* value) {
+    if (value)
+        Read_Present(grid, row, column, cell, value);
+    else
+        Read_Absent(column, cell);
+}
+
+// The attributes from `attribute` on matched to the stored columns (a file as written has them in column
+// order, so the expected column is the next one); the first of two equal names counts. Each value points
+// into the parsed document; nullptr: absent (a present value is at least ""). A parsed attribute always
+// has a name: the empty name the library gives past the last one ends the row.
+void Match_Attributes(pugi::xml_attribute attribute, const StoredColumns& stored, size_t expected,
+                      std::vector<const char*>& values) {
+    for (const char* name; *(name = attribute.name()) != '\0'; attribute = attribute.next_attribute()) {
+        const size_t k = stored.Find(name, expected);
         if (k == stored.Size()) continue;
         if (!values[k]) values[k] = attribute.value();
         expected = k + 1;
     }
+}
+
+// One row read over its reset cells, as a freshly shown grid takes it. Used where a column's reading may
+// write other cells of the row, which must all be reset before.
+void Read_Row_Over_Reset(GridData& grid, int row, const pugi::xml_node& node, const StoredColumns& stored,
+                         std::vector<const char*>& values) {
+    values.assign(stored.Size(), nullptr);
+    Match_Attributes(node.first_attribute(), stored, 0, values);
+    grid.Reset_Row(row);
     Cell* const cells = &grid.At(row, 0);
-    for (size_t k = 0; k < stored.Size(); ++k) {
-        const char* const value = values[stored.firstOfName[k]];
-        Cell& cell = cells[stored.cols[k]];
-        if (value)
-            Read_Present(grid, row, *stored.columns[k], cell, value);
-        else
-            Read_Absent(*stored.columns[k], cell);
+    for (const StoredColumn& column : stored.columns)
+        Read_Value(grid, row, *column.schema, cells[column.col], values[column.firstOfName]);
+}
+
+void Read_Other_Over(GridData& grid, int row, const StoredColumn& column, Cell& cell, const char* value) {
+    if (column.schema->kind == CellKind::CheckState || !column.schema->absentText) cell.text = column.reset->text;
+    Read_Value(grid, row, *column.schema, cell, value);
+}
+
+// A stored column's cell left as a reset and then the read of its value leave it, written once: a text the
+// read writes is not first reset. For columns read without a function of their own. The bulk of a file, a
+// value for a text cell, is written here: a value in the document is never the cell's own text, so the
+// text is cleared and appended to, cheaper than an assignment, which allows for that.
+void Read_Over(GridData& grid, int row, const StoredColumn& column, Cell& cell, const char* value) {
+    cell.checked = column.reset->checked;
+    cell.choiceIndex = column.reset->choiceIndex;
+    if (!value || !column.plainText) return Read_Other_Over(grid, row, column, cell, value);
+    cell.text.clear();
+    cell.text.append(value);
+}
+
+// The same row left exactly as the reset and the read above leave it, each cell written once. The values
+// go straight from the parsed document into the cells while the attributes come in column order, one for
+// each stored column (as the program writes them); from the first that does not, the rest are matched.
+void Read_Row(GridData& grid, int row, const pugi::xml_node& node, const StoredColumns& stored,
+              std::vector<const char*>& values) {
+    grid.Number_Row(row);
+    Cell* const cells = &grid.At(row, 0);
+    for (const int col : stored.notStored) cells[col] = grid.Reset_Cell(col);
+    pugi::xml_attribute attribute = node.first_attribute();
+    size_t k = 0;
+    for (; k < stored.Size(); ++k) {
+        const StoredColumn& column = stored.columns[k];
+        if (column.firstOfName != k || !StoredColumns::Is_Name(column, attribute.name())) break;
+        const char* const value = attribute.value();
+        values[k] = value;
+        Read_Over(grid, row, column, cells[column.col], value);
+        attribute = attribute.next_attribute();
+    }
+    if (k == stored.Size() && *attribute.name() == '\0') return;
+    std::fill(values.begin() + static_cast<ptrdiff_t>(k), values.end(), nullptr);
+    Match_Attributes(attribute, stored, k, values);
+    for (; k < stored.Size(); ++k) {
+        const StoredColumn& column = stored.columns[k];
+        Read_Over(grid, row, column, cells[column.col], values[column.firstOfName]);
     }
 }
 
-// Each row is reset just before it is read, and the rows the file does not reach after: one pass over the
-// cells rather than a reset of the whole grid and then a read. (A column's reading touches its own row.)
+// Each row is read over its reset cells, and the rows the file does not reach are reset after: one pass
+// over the cells rather than a reset of the whole grid and then a read.
 void Read_Rows(GridData& grid, const pugi::xml_node& parent) {
     const StoredColumns stored(grid);
-    std::vector<const char*> values;
+    std::vector<const char*> values(stored.Size());
     int row = 1;
     for (const pugi::xml_node node : Element_Children(parent)) {
         if (row > grid.Data_Rows()) break;
-        grid.Reset_Row(row);
-        Read_Row(grid, row, node, stored, values);
+        if (stored.readsOtherCells)
+            Read_Row_Over_Reset(grid, row, node, stored, values);
+        else
+            Read_Row(grid, row, node, stored, values);
         ++row;
     }
     for (; row <= grid.Data_Rows(); ++row) grid.Reset_Row(row);
@@ -171,12 +242,11 @@ void Append_Rows(std::string& out, const GridData& grid) {
     const int rows = grid.Saved_Row_Count();
     for (int row = 1; row <= rows; ++row) {
         out += "<row";
-        for (size_t k = 0; k < stored.Size(); ++k) {
+        for (const StoredColumn& column : stored.columns) {
             out += ' ';
-            out += stored.names[k];
+            out += column.name;
             out += "=\"";
-            With_Attribute_Value(grid, row, stored.cols[k],
-                                 [&out](std::string_view value) { Append_Escaped(out, value); });
+            With_Attribute_Value(grid, row, column.col, [&out](std::string_view value) { Append_Escaped(out, value); });
             out += '"';
         }
         out += "/>";

@@ -57,4 +57,18 @@ TEST(TextCodec, CharactersAOneByteTextCannotHold) {
     EXPECT_EQ(First_Invalid_Utf8("ab\xC3\xA9\xE9"), 4u);
 }
 
+TEST(TextCodec, FirstInvalidUtf8ByteIsFoundAtEveryPlaceInALongText) {
+    // Runs of ASCII are passed in blocks: a sequence anywhere, across a block's end or cut by the text's end.
+    for (size_t at = 0; at < 80; ++at) {
+        SCOPED_TRACE(at);
+        std::string text(80, 'a');
+        text[at] = '\xFF';
+        EXPECT_EQ(First_Invalid_Utf8(text), at);
+        text.replace(at, 1, "\xE2\x82\xAC");  // U+20AC
+        EXPECT_EQ(First_Invalid_Utf8(text), std::nullopt);
+        text.resize(at + 2);
+        EXPECT_EQ(First_Invalid_Utf8(text), at);
+    }
+}
+
 }  // namespace cs

@@ -118,6 +118,95 @@ TEST(TableFile, FirstOfTwoEqualAttributesCountsAndUnknownOnesAreSkipped) {
               std::vector<std::string>({"N", "a", "", "2", "N", "", "", "", "", "N", "N", ""}));
 }
 
+// One attribute read by two columns, and a column between them that is not stored.
+TableSchema Shared_Attribute_Schema() {
+    GridSchema grid{.name = "ASG", .dataRows = 4, .keyColumn = 1};
+    grid.columns = {RowNumberColumn(914),
+                    TextColumn(916, "Name", 100, kNoText),
+                    TextColumn(917, "", 100, kNoText),
+                    CheckStateColumn(915, "Enable", 50, kNoText, kWhite, /*tickedOnReset=*/true),
+                    TextColumn(918, "Name", 100, kNoText),
+                    FlagColumn(919, "Swap", 45, kNoText)};
+    return TableSchema{.root = "Shared", .version = "1.000", .grids = {grid}};
+}
+
+TEST(TableFile, AttributesLeavingTheWrittenOrderPartWayAreMatchedByName) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        // In order, then one out of place: the first of each name counts wherever it comes.
+        {"<row Enable=\"N\" Name=\"a\" Length=\"2\" Name=\"b\" Type=\"Int\"/>",
+         {"N", "a", "Int", "2", "N", "", "", "", "", "N", "N", ""}},
+        // Every column in order, then a second Enable and an unknown name.
+        {"<row Enable=\"N\" Name=\"a\" Type=\"t\" Length=\"l\" ReadOnly=\"Y\" Position=\"p\" StartBit=\"s\" "
+         "Conversion=\"c\" MultiplicationFactor=\"m\" Swap=\"Y\" SwapWord=\"Y\" Mnemonic=\"x\" Enable=\"Y\" Other=\"o\"/>",
+         {"N", "a", "t", "l", "Y", "p", "s", "c", "m", "Y", "Y", "x"}},
+        // The first one missing, or all of them.
+        {"<row Name=\"a\" Enable=\"N\"/>", {"N", "a", "", "", "N", "", "", "", "", "N", "N", ""}},
+        {"<row/>", {"Y", "", "", "", "N", "", "", "", "", "N", "N", ""}},
+    };
+    for (const auto& [row, texts] : cases) {
+        TableData table = Variables();
+        Read_Table_Text(table, "<R>" + row + "</R>", "file");
+        EXPECT_EQ(Row_Texts(table.Grid(0), 1), texts) << row;
+    }
+    // Both columns of one name take its first value, the second column however the row comes.
+    for (const std::string row : {"<row Name=\"a\" Enable=\"N\" Name=\"b\" Swap=\"Y\"/>",
+                                  "<row Swap=\"Y\" Name=\"a\" Enable=\"N\" Name=\"b\"/>",
+                                  "<row Name=\"a\" Name=\"b\" Enable=\"N\" Swap=\"Y\"/>"}) {
+        TableData table(Shared_Attribute_Schema());
+        Read_Table_Text(table, "<R>" + row + "</R>", "file");
+        EXPECT_EQ(Row_Texts(table.Grid(0), 1), std::vector<std::string>({"a", "", "N", "a", "Y"})) << row;
+    }
+}
+
+// The rows of a file in every shape a reader meets, over the stored attributes of the grid: as written,
+// reversed, one missing and one twice, none, only unknown ones.
+std::string Rows_In_Every_Shape(const GridData& grid) {
+    std::vector<std::string> names;
+    for (int col = 1; col < grid.Column_Count(); ++col)
+        if (!grid.Column(col).attribute.empty()) names.push_back(grid.Column(col).attribute);
+    const auto attribute = [](const std::string& name, const std::string& value) {
+        return " " + name + "=\"" + value + "\"";
+    };
+    std::string asWritten, reversed, gappy;
+    for (size_t k = 0; k < names.size(); ++k) {
+        asWritten += attribute(names[k], "v" + std::to_string(k));
+        reversed = attribute(names[k], "r" + std::to_string(k)) + reversed;
+        if (k != 1) gappy += attribute(names[k], k == 0 ? "N" : "g");
+    }
+    gappy += attribute(names.front(), "second");
+    return "<row" + asWritten + "/><row" + reversed + "/><row" + gappy + "/><row/><row Unknown=\"1\"/>";
+}
+
+TEST(TableFile, AReadLeavesTheSameCellsWhateverTheTableHeldBefore) {
+    for (const TableSchema& schema :
+         {Iec61850_Variables_Schema(), TLS_Known_Cert_Schema(), test::Two_Grid_Schema(), Shared_Attribute_Schema()}) {
+        TableData fresh(schema);
+        std::string xml = "<R>";
+        for (const GridData& grid : fresh.grids) {
+            const std::string& section = grid.Schema().section;
+            xml += section.empty() ? Rows_In_Every_Shape(grid)
+                                   : "<" + section + ">" + Rows_In_Every_Shape(grid) + "</" + section + ">";
+        }
+        xml += "</R>";
+        Read_Table_Text(fresh, xml, "file");
+
+        TableData used(schema);
+        for (GridData& grid : used.grids) {
+            for (int row = 1; row <= grid.Data_Rows(); ++row)
+                for (int col = 0; col < grid.Column_Count(); ++col) grid.At(row, col) = Cell{"held before", true, 5};
+            grid.Do_Copy = true;
+        }
+        Read_Table_Text(used, xml, "file");
+        for (size_t g = 0; g < fresh.grids.size(); ++g) {
+            EXPECT_FALSE(used.Grid(g).Do_Copy);
+            for (int row = 1; row <= fresh.Grid(g).Data_Rows(); ++row)
+                for (int col = 0; col < fresh.Grid(g).Column_Count(); ++col)
+                    EXPECT_EQ(used.Grid(g).At(row, col), fresh.Grid(g).At(row, col))
+                        << schema.root << " grid " << g << " row " << row << " col " << col;
+        }
+    }
+}
+
 TEST(TableFile, AbsentAndEmptyEnableByKindOfCheckBox) {
     const std::string xml = "<R><row Name=\"a\" Certificate=\"a\"/><row Enable=\"\" Name=\"b\" Certificate=\"b\"/></R>";
     TableData variables = Variables();

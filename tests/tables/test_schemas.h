@@ -11,6 +11,10 @@
 namespace cs {
 // Readable messages in test failures: [929]"3"[941].
 inline void PrintTo(const Message& message, std::ostream* out) { *out << Describe(message); }
+// A cell as its text, tick and recorded choice: {"a", Y, -1}.
+inline void PrintTo(const Cell& cell, std::ostream* out) {
+    *out << "{\"" << cell.text << "\", " << (cell.checked ? 'Y' : 'N') << ", " << cell.choiceIndex << '}';
+}
 }  // namespace cs
 
 namespace cs::test {
