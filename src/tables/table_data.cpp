@@ -68,9 +68,17 @@ void GridData::Number_Row(int row) {
 
 void GridData::Set_Data_Rows(int rows) {
     if (rows < 0) throw std::invalid_argument("negative row count");
+    // Made as a reset leaves them, row by row: copies of the reset cells rather than blank cells reset after.
+    std::vector<Cell> cells;
+    cells.reserve(static_cast<size_t>(rows) * static_cast<size_t>(columns_));
+    for (int row = 1; row <= rows; ++row) {
+        char digits[16];
+        cells.push_back(Cell{std::string(digits, std::to_chars(digits, digits + sizeof digits, row).ptr), false, -1});
+        cells.insert(cells.end(), resetCells_.begin() + 1, resetCells_.end());
+    }
+    cells_ = std::move(cells);
     rows_ = rows;
-    cells_.assign(static_cast<size_t>(rows) * static_cast<size_t>(columns_), Cell{});
-    Reset();
+    Do_Copy = false;
 }
 
 bool GridData::Key_Is_Blank(int row) const {
