@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <string_view>
 
 #include "foundation/helpers.h"
 
@@ -12,6 +13,17 @@ Cell Fresh_Cell(const ColumnSchema& column) {
     if (column.kind == CellKind::CheckState) return Cell{"", column.resetText == "Y", -1};
     return Cell{column.resetText, false, -1};
 }
+
+// A row number as the first cell of its row shows it.
+class RowNumberText {
+public:
+    explicit RowNumberText(int row) : end_(std::to_chars(digits_, digits_ + sizeof digits_, row).ptr) {}
+    std::string_view View() const { return {digits_, static_cast<size_t>(end_ - digits_)}; }
+
+private:
+    char digits_[16];
+    const char* end_;
+};
 
 }  // namespace
 
@@ -55,13 +67,9 @@ void GridData::Reset_Row(int row) {
 
 void GridData::Number_Row(int row) {
     Cell& cell = At(row, 0);
-    char digits[16];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, row).ptr;
-    const auto length = static_cast<size_t>(end - digits);
     // Nearly always the number is there already (nothing else writes it), and then it is left as it is.
-    bool same = cell.text.size() == length;
-    for (size_t i = 0; same && i < length; ++i) same = cell.text[i] == digits[i];
-    if (!same) cell.text.assign(digits, length);
+    const RowNumberText number(row);
+    if (cell.text != number.View()) cell.text.assign(number.View());
     cell.checked = false;
     cell.choiceIndex = -1;
 }
@@ -72,8 +80,7 @@ void GridData::Set_Data_Rows(int rows) {
     std::vector<Cell> cells;
     cells.reserve(static_cast<size_t>(rows) * static_cast<size_t>(columns_));
     for (int row = 1; row <= rows; ++row) {
-        char digits[16];
-        cells.push_back(Cell{std::string(digits, std::to_chars(digits, digits + sizeof digits, row).ptr), false, -1});
+        cells.push_back(Cell{std::string(RowNumberText(row).View()), false, -1});
         cells.insert(cells.end(), resetCells_.begin() + 1, resetCells_.end());
     }
     cells_ = std::move(cells);
