@@ -78,11 +78,17 @@ constexpr std::pair<std::string_view, std::string_view> kLiteralSections[] = {
 
 }  // namespace
 
+bool Might_Hold_Character_References(std::string_view text) {
+    return CodeUnits(text).Width() != 1 || text.find("&#") != std::string_view::npos;
+}
+
 std::optional<UnreadableCharacterReference> First_Unreadable_Character_Reference(std::string_view text) {
+    if (!Might_Hold_Character_References(text)) return std::nullopt;  // the usual file
     const CodeUnits units(text);
-    if (units.Width() == 1 && text.find("&#") == std::string_view::npos) return std::nullopt;  // the usual file
     int line = 1;
     std::string_view closing;  // of the literal section the scan is in; empty outside one
+    bool inTag = false;        // a tag or declaration, where only quoted values hold references
+    char32_t quote = 0;        // the quote of the value the scan is in; 0 outside one
     for (size_t i = 0; i < units.Size(); ++i) {
         const char32_t unit = units[i];
         if (unit == '\n') ++line;
@@ -93,11 +99,22 @@ std::optional<UnreadableCharacterReference> First_Unreadable_Character_Reference
             }
             continue;
         }
-        if (unit == '<') {
+        if (inTag && !quote) {
+            if (unit == '"' || unit == '\'') quote = unit;
+            if (unit == '>') inTag = false;
+            continue;
+        }
+        if (quote && unit == quote) {
+            quote = 0;  // a '<' inside a value, which the parser lets pass, opens nothing
+            continue;
+        }
+        if (unit == '<' && !quote) {
+            inTag = true;
             for (const auto& [open, close] : kLiteralSections)
                 if (units.Has_At(i, open)) {
                     i += open.size() - 1;
                     closing = close;
+                    inTag = false;
                     break;
                 }
         } else if (unit == '&' && units.Has_At(i, "&#")) {

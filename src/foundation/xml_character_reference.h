@@ -13,6 +13,10 @@ struct UnreadableCharacterReference {
     int line = 1;
 };
 
+// Whether a text may hold numeric character references: it holds "&#", or its code units are wider than a
+// byte (and no plain search shows).
+bool Might_Hold_Character_References(std::string_view text);
+
 // The first such reference in the markup of an XML text in UTF-8, Latin-1, UTF-16 or UTF-32 (as its byte
 // order mark or first character shows); comments, CDATA sections and processing instructions hold text as
 // written and are passed over. nullopt when every reference names a character.

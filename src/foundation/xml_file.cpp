@@ -42,6 +42,25 @@ bool Meant_As_Utf8(std::string_view text) {
     return encoding == "utf-8" || encoding == "utf8";
 }
 
+// Finds the first value (an attribute's or a text's) that the parser decoded to bytes that are no UTF-8.
+class ValueThatIsNoText : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& node) override {
+        if (node.type() == pugi::node_pcdata && !Is_Valid_Utf8(node.value())) return Found(node);
+        if (node.type() == pugi::node_element)
+            for (const pugi::xml_attribute attribute : node.attributes())
+                if (!Is_Valid_Utf8(attribute.value())) return Found(node);
+        return true;
+    }
+    std::optional<ptrdiff_t> offset;
+
+private:
+    bool Found(const pugi::xml_node& node) {
+        offset = node.offset_debug();
+        return false;
+    }
+};
+
 }  // namespace
 
 void Load_Xml_Text(pugi::xml_document& doc, std::string_view text, const std::string& name, unsigned flags) {
@@ -69,6 +88,17 @@ void Load_Xml_Text(pugi::xml_document& doc, std::string_view text, const std::st
         if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
         throw UserError(name + ": " + result.description() + " (line " + std::to_string(Line_Of(text, result.offset)) +
                         ")");
+    }
+    // What a reference decodes to, checked again where the scan above could be misled by a file the parser lets
+    // pass (a '<' inside a value, say).
+    if (Might_Hold_Character_References(text)) {
+        ValueThatIsNoText finder;
+        doc.traverse(finder);
+        if (finder.offset) {
+            doc.reset();
+            throw UserError(name + ": a character reference names no character (line " +
+                            std::to_string(Line_Of(text, *finder.offset)) + ")");
+        }
     }
 }
 

@@ -118,6 +118,8 @@ TEST(XmlFile, CharacterReferenceToNoCharacterIsAnIllFormedFile) {
         {"<!DOCTYPE r>\n<r><!-- &#0; --><c v=\"&#xDFFF;\"/></r>",
          "t: the character reference &#xDFFF; names no character (line 2)"},
         {utf16Le(u"<r>\n<c v=\"&#xD800;\"/></r>"), "t: the character reference &#xD800; names no character (line 2)"},
+        // A '<' inside a value, which the parser lets pass, opens no instruction to hide the reference in.
+        {"<r><c v=\"a<?x &#xD800;\"/></r>", "t: the character reference &#xD800; names no character (line 1)"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.message);
@@ -136,6 +138,7 @@ TEST(XmlFile, CharacterReferenceToNoCharacterIsAnIllFormedFile) {
         {"<r><c v=\"&#1;&#10;&#x41;&#X41;&#;&#x;&#65\"/></r>", "\x01\nA&#X41;&#;&#x;&#65"},
         {"<r><!-- &#0; --><?pi &#xD800;?><c v=\"&#x10FFFF;\"><![CDATA[&#0;]]></c></r>", "\xF4\x8F\xBF\xBF"},
         {utf16Le(u"<r><c v=\"&#233;\"/></r>"), "\xC3\xA9"},
+        {"<r><c v='1 < 2 \"&#65;\"'/><!-- &#0; --></r>", "1 < 2 \"A\""},
     };
     for (const auto& c : accepted) {
         SCOPED_TRACE(c.xml);
