@@ -83,7 +83,6 @@ bool Might_Hold_Character_References(std::string_view text) {
 }
 
 std::optional<UnreadableCharacterReference> First_Unreadable_Character_Reference(std::string_view text) {
-    if (!Might_Hold_Character_References(text)) return std::nullopt;  // the usual file
     const CodeUnits units(text);
     int line = 1;
     std::string_view closing;  // of the literal section the scan is in; empty outside one

@@ -19,7 +19,8 @@ bool Might_Hold_Character_References(std::string_view text);
 
 // The first such reference in the markup of an XML text in UTF-8, Latin-1, UTF-16 or UTF-32 (as its byte
 // order mark or first character shows); comments, CDATA sections and processing instructions hold text as
-// written and are passed over. nullopt when every reference names a character.
+// written and are passed over. nullopt when every reference names a character. It reads the whole text unit by
+// unit: asked first, Might_Hold_Character_References spares that for the usual file.
 std::optional<UnreadableCharacterReference> First_Unreadable_Character_Reference(std::string_view text);
 
 }  // namespace cs

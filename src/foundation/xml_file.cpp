@@ -76,7 +76,9 @@ void Load_Xml_Text(pugi::xml_document& doc, std::string_view text, const std::st
         }
     // Decoded, such a reference would leave a value that is no text: kept in a cell, written back as it is,
     // it would make a file that no longer reads.
-    if (const std::optional<UnreadableCharacterReference> reference = First_Unreadable_Character_Reference(text)) {
+    const bool mayHoldReferences = Might_Hold_Character_References(text);
+    if (const std::optional<UnreadableCharacterReference> reference =
+            mayHoldReferences ? First_Unreadable_Character_Reference(text) : std::nullopt) {
         doc.reset();
         throw UserError(name + ": the character reference " + reference->written + " names no character (line " +
                         std::to_string(reference->line) + ")");
@@ -91,7 +93,7 @@ void Load_Xml_Text(pugi::xml_document& doc, std::string_view text, const std::st
     }
     // What a reference decodes to, checked again where the scan above could be misled by a file the parser lets
     // pass (a '<' inside a value, say).
-    if (Might_Hold_Character_References(text)) {
+    if (mayHoldReferences) {
         ValueThatIsNoText finder;
         doc.traverse(finder);
         if (finder.offset) {

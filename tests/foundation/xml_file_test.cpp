@@ -9,6 +9,17 @@
 namespace cs {
 namespace {
 
+// The reason a text is refused for; "accepted" when it is not.
+std::string Refusal(std::string_view xml, const std::string& name = "t") {
+    pugi::xml_document doc;
+    try {
+        Load_Xml_Text(doc, xml, name);
+    } catch (const UserError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
 TEST(XmlFile, FirstElementIsTheRootWhateverComesBeforeIt) {
     for (const std::string prolog : {"", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "<!-- c -->", "<?pi x?>",
                                      "<!DOCTYPE a>", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<!-- c -->\r\n"}) {
@@ -73,13 +84,9 @@ TEST(XmlFile, AttributeWithLineBreaksSurvivesARoundTrip) {
 // A file saved as Latin-1 by another tool would reach the device with other characters: it is refused
 // with the place of the first bad byte, unless it says which encoding it uses.
 TEST(XmlFile, BytesThatAreNotUtf8AreAnIllFormedFile) {
+    EXPECT_EQ(Refusal("<Par_Gen>\n<Eth_Conn_Device_Name>h\xE9st</Eth_Conn_Device_Name></Par_Gen>", "ParGen.xml"),
+              "ParGen.xml: not valid UTF-8 text (line 2, byte 0xE9 at offset 33)");
     pugi::xml_document doc;
-    try {
-        Load_Xml_Text(doc, "<Par_Gen>\n<Eth_Conn_Device_Name>h\xE9st</Eth_Conn_Device_Name></Par_Gen>", "ParGen.xml");
-        ADD_FAILURE() << "accepted";
-    } catch (const UserError& error) {
-        EXPECT_EQ(std::string(error.what()), "ParGen.xml: not valid UTF-8 text (line 2, byte 0xE9 at offset 33)");
-    }
     const struct {
         const char* what;
         std::string xml;
@@ -121,16 +128,7 @@ TEST(XmlFile, CharacterReferenceToNoCharacterIsAnIllFormedFile) {
         // A '<' inside a value, which the parser lets pass, opens no instruction to hide the reference in.
         {"<r><c v=\"a<?x &#xD800;\"/></r>", "t: the character reference &#xD800; names no character (line 1)"},
     };
-    for (const auto& c : refused) {
-        SCOPED_TRACE(c.message);
-        pugi::xml_document doc;
-        try {
-            Load_Xml_Text(doc, c.xml, "t");
-            ADD_FAILURE() << "accepted";
-        } catch (const UserError& error) {
-            EXPECT_EQ(std::string(error.what()), c.message);
-        }
-    }
+    for (const auto& c : refused) EXPECT_EQ(Refusal(c.xml), c.message);
     const struct {
         std::string xml;
         const char* value;
